@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+
+namespace zestoria::test {
+namespace {
+
+JsonNode parse(const char* text) {
+  auto doc = JsonDocument::parse(text);
+  EXPECT_TRUE(doc.has_value()) << text;
+  return doc ? doc->root() : JsonNode();
+}
+
+TEST(JsonStrictIntegers, OnlyWholeNumbersInRangeAreIntegers) {
+  struct Case {
+    const char* text;
+    std::optional<int32_t> expected;
+  } cases[] = {
+      {"3", 3},           {"-7", -7},          {"0", 0},
+      {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
+      {"2147483648", std::nullopt}, {"-2147483649", std::nullopt}, {"18446744073709551615", std::nullopt},
+      {"3.0", std::nullopt}, {"3e0", std::nullopt}, {"\"3\"", std::nullopt},
+      {"true", std::nullopt}, {"null", std::nullopt}, {"[3]", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto doc = JsonDocument::parse(std::string("[") + c.text + "]");
+    ASSERT_TRUE(doc) << c.text;
+    EXPECT_EQ(doc->root().at(0).asInt(), c.expected) << c.text;
+  }
+}
+
+TEST(JsonPositions, MembersKeepDocumentOrderAndNamesAreExact) {
+  JsonNode root = parse(R"({"zeta": 1, "alpha": {"Order 1": "A1", "Order 2": "D1"}, "mid": [10, 20]})");
+  ASSERT_EQ(root.count(), 3u);
+  EXPECT_EQ(root.at(0).memberName(), "zeta");
+  EXPECT_EQ(root.at(1).at(1).asText(), "D1");
+  EXPECT_EQ(root.at(2).at(1).asInt(), 20);
+  EXPECT_FALSE(root.at(3).valid());
+  EXPECT_FALSE(root.at(2).at(2).valid());
+  EXPECT_FALSE(root.member("Zeta").valid());
+  EXPECT_EQ(root.member("alpha").member("Order 1").asText(), "A1");
+  EXPECT_FALSE(root.member("alpha").member("Order 3").valid());
+  EXPECT_EQ(root.at(0).count(), 0u);
+  EXPECT_FALSE(JsonNode().at(0).valid());  // reads through nothing stay safe
+  EXPECT_EQ(root.at(1).at(0).path(), "[1][0]");
+}
+
+TEST(JsonFailures, BadTextAndMissingResourcesAreLoggedNotFatal) {
+  Log::setQuiet(true);
+  LogCapture capture;
+  EXPECT_FALSE(JsonDocument::parse("{\"a\": [1, 2", "broken"));
+  EXPECT_TRUE(capture.contains("broken is not valid JSON"));
+  EXPECT_FALSE(Resources::loadJson("NoSuchResource"));
+  EXPECT_TRUE(capture.contains("no resource named 'NoSuchResource'"));
+  EXPECT_FALSE(Resources::locate("../etc/passwd"));
+  Log::setQuiet(false);
+}
+
+}  // namespace
+}  // namespace zestoria::test
