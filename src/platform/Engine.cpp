@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 
 namespace zestoria {
 
@@ -360,6 +361,7 @@ void Engine::runUpdates() {
 
 void Engine::tick(double dtSeconds) {
   clock_.advance(dtSeconds);
+  MainThreadQueue::drain();
   runStarts();
   if (!taps_.empty() || !tapPoints_.empty()) {
     std::vector<Handle> taps;

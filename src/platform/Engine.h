@@ -18,7 +18,7 @@ namespace zestoria {
 // Tweens). Nothing in it reads the wall clock: tick() is given the frame's step.
 //
 // A frame, in order (see docs/engine.md):
-//   1. the clock advances by dt (scaled by the time scale)
+//   1. the clock advances by dt (scaled by the time scale); work posted from other threads runs
 //   2. start() of components that have not started
 //   3. queued taps are delivered
 //   4. start() of components made by the taps, then update() in creation order
