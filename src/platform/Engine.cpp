@@ -4,7 +4,9 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/MainThreadQueue.h"
 
 namespace zestoria {
@@ -18,7 +20,8 @@ Engine*& currentEngine() {
 }
 }  // namespace
 
-Engine::Engine(std::unique_ptr<PrefsBackend> prefs) : prefs_(std::move(prefs)), previous_(currentEngine()) {
+Engine::Engine(std::unique_ptr<PrefsBackend> prefs)
+    : prefs_(std::move(prefs)), scenes_(std::make_unique<SceneManager>(*this)), previous_(currentEngine()) {
   currentEngine() = this;
 }
 
@@ -289,6 +292,27 @@ void Engine::tap(GameObject* object) {
 
 void Engine::tapAt(Vec2 p) { tapPoints_.push_back(p); }
 
+namespace {
+bool catchesTaps(const GameObject* o) {
+  if (auto* image = o->getComponent<Image>(); image && image->enabled() && image->tapTarget()) return true;
+  if (auto* text = o->getComponent<Text>(); text && text->enabled() && text->tapTarget()) return true;
+  return false;
+}
+
+// Depth first in drawing order; the last hit wins because it is drawn on top.
+void hitWalk(GameObject* o, Vec2 p, GameObject*& best) {
+  if (!o->activeSelf() || o->isDestroying()) return;
+  if (catchesTaps(o) && o->transform().containsWorldPoint(p)) best = o;
+  for (GameObject* c : o->children()) hitWalk(c, p, best);
+}
+}  // namespace
+
+GameObject* Engine::hitTest(Vec2 p) const {
+  GameObject* best = nullptr;
+  for (GameObject* r : roots_) hitWalk(r, p, best);
+  return best;
+}
+
 void Engine::deliverTap(GameObject* object) {
   if (!object || object->isDestroying() || !object->activeInHierarchy()) return;
   for (GameObject* o = object; o; o = o->parent()) {
@@ -369,8 +393,7 @@ void Engine::tick(double dtSeconds) {
     std::vector<Vec2> points;
     points.swap(tapPoints_);
     for (Vec2 p : points)
-      if (hitTester_)
-        if (GameObject* hit = hitTester_(p)) taps.push_back(hit->handle());
+      if (GameObject* hit = hitTest(p)) taps.push_back(hit->handle());
     for (Handle h : taps) deliverTap(static_cast<GameObject*>(ObjectRegistry::resolve(h)));
     runStarts();
   }
@@ -395,6 +418,7 @@ void Engine::tick(double dtSeconds) {
     for (auto& task : tasks) task();
     flushDestroyed();
   }
+  scenes_->endOfFrame();
   prefs_.commit();
 }
 

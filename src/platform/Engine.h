@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/RoutineScheduler.h"
+#include "platform/SceneManager.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
 
@@ -26,7 +27,7 @@ namespace zestoria {
 //   6. routines whose wait is over resume, in start order
 //   7. delayed calls that are due run
 //   8. delayed destructions that are due are requested, then everything destroyed this frame goes
-//   9. end-of-frame tasks (scene loads)
+//   9. end-of-frame tasks, then scene loads
 //  10. the saves of this frame are committed
 class Engine {
  public:
@@ -92,6 +93,9 @@ class Engine {
   void dontDestroyOnLoad(GameObject* object);
   void destroySceneRoots(int sceneId);
   void addEndOfFrameTask(std::function<void()> task) { endOfFrame_.push_back(std::move(task)); }
+  SceneManager& scenes() { return *scenes_; }
+  // Removes what was destroyed so far now instead of at the end of the frame (scene changes).
+  void flushPending() { flushDestroyed(); }
 
   // ---- taps ----
   // Queues a tap on the object; it is delivered at the start of the next frame to the object's
@@ -99,8 +103,10 @@ class Engine {
   void tap(GameObject* object);
   // Queues a tap at a canvas point; the hit tester picks the object (the UI layer installs one).
   void tapAt(Vec2 canvasPoint);
-  using HitTester = std::function<GameObject*(Vec2)>;
-  void setHitTester(HitTester tester) { hitTester_ = std::move(tester); }
+  // The topmost active tap target under a canvas point: the last drawn enabled Image (or Text) with
+  // its tap flag set whose rectangle holds the point. Drawing order is roots in order, then children
+  // in sibling order.
+  GameObject* hitTest(Vec2 canvasPoint) const;
   void deliverTap(GameObject* object);  // at once, outside the frame order
 
   // ---- application ----
@@ -138,6 +144,7 @@ class Engine {
   TweenManager tweens_;
   RoutineScheduler routines_;
   DelayedCalls delayedCalls_;
+  std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> components_;  // creation order; null where destroyed
@@ -152,7 +159,6 @@ class Engine {
   std::vector<Handle> taps_;
   std::vector<Vec2> tapPoints_;
   std::vector<std::function<void()>> endOfFrame_;
-  HitTester hitTester_;
   int buildDepth_ = 0;
   int activeScene_ = 1;
   uint64_t nextCreationOrder_ = 1;

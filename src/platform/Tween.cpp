@@ -5,6 +5,8 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace zestoria {
 
@@ -358,6 +360,27 @@ TweenRef Tweens::localRotateZ(GameObject* o, float deg, float duration) {
 TweenRef Tweens::path(GameObject* o, std::vector<Vec3> points, float duration) {
   if (!o || points.empty()) return {};
   return add(o, duration, std::make_unique<PathDriver>(o, std::move(points)));
+}
+TweenRef Tweens::color(Image* image, Color target, float duration) {
+  if (!image) return {};
+  return to<Color>(image, [image] { return image->color(); }, [image](Color c) { image->setColor(c); }, target, duration);
+}
+TweenRef Tweens::color(Text* text, Color target, float duration) {
+  if (!text) return {};
+  return to<Color>(text, [text] { return text->color(); }, [text](Color c) { text->setColor(c); }, target, duration);
+}
+TweenRef Tweens::fade(Image* image, float alpha, float duration) {
+  if (!image) return {};
+  return to<float>(image, [image] { return image->alpha(); }, [image](float a) { image->setAlpha(a); }, alpha, duration);
+}
+TweenRef Tweens::fade(Text* text, float alpha, float duration) {
+  if (!text) return {};
+  return to<float>(text, [text] { return text->alpha(); }, [text](float a) { text->setAlpha(a); }, alpha, duration);
+}
+TweenRef Tweens::fill(Image* image, float amount, float duration) {
+  if (!image) return {};
+  return to<float>(image, [image] { return image->fillAmount(); }, [image](float f) { image->setFillAmount(f); },
+                   amount, duration);
 }
 TweenRef Tweens::value(Object* target, float from, float toValue, float duration, std::function<void(float)> setter) {
   return to<float>(target, [from] { return from; }, std::move(setter), toValue, duration);

@@ -12,6 +12,8 @@
 namespace zestoria {
 
 class GameObject;
+class Image;
+class Text;
 struct Clock;
 
 enum class LoopType { Restart, Yoyo };
@@ -99,6 +101,12 @@ class Tweens {
   static TweenRef localRotateZ(GameObject* o, float degrees, float duration);
   // Along world points, starting from where the object is; yoyo loops run back along the path.
   static TweenRef path(GameObject* o, std::vector<Vec3> worldPoints, float duration);
+  // Image and label tweens target the Image or Text component.
+  static TweenRef color(Image* image, Color target, float duration);
+  static TweenRef color(Text* text, Color target, float duration);
+  static TweenRef fade(Image* image, float alpha, float duration);
+  static TweenRef fade(Text* text, float alpha, float duration);
+  static TweenRef fill(Image* image, float amount, float duration);
   static TweenRef value(Object* target, float from, float to, float duration, std::function<void(float)> setter);
   template <typename V>
   static TweenRef to(Object* target, std::function<V()> getter, std::function<void(V)> setter, V end, float duration);
