@@ -12,6 +12,7 @@ class GamesService {
   virtual ~GamesService() = default;
   virtual bool isSignedIn() const = 0;
   virtual void signIn(std::function<void(bool signedIn)> done) = 0;
+  virtual void signOut() = 0;
   virtual void reportScore(const std::string& leaderboardId, int64_t score) = 0;
   virtual void unlockAchievement(const std::string& achievementId) = 0;
   virtual void showLeaderboard(const std::string& leaderboardId) = 0;
@@ -26,6 +27,10 @@ class RecordingGamesService final : public GamesService {
     signedIn = true;
     calls.push_back("signIn");
     if (done) done(true);
+  }
+  void signOut() override {
+    signedIn = false;
+    calls.push_back("signOut");
   }
   void reportScore(const std::string& id, int64_t score) override {
     calls.push_back("score " + id + " " + std::to_string(score));

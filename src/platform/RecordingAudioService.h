@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/AudioService.h"
+
+namespace zestoria {
+
+// Test backend and the silent stand-in of a run without sound: keeps every call in order and the
+// state of the music source.
+//   calls: "effect itemTap 1", "stopEffects", "musicClip levelSelection", "musicVolume 0.7",
+//          "playMusic", "stopMusic"
+class RecordingAudioService final : public AudioService {
+ public:
+  struct Effect {
+    std::string clip;
+    float volume = 0;
+    friend bool operator==(const Effect&, const Effect&) = default;
+  };
+
+  void playEffect(const std::string& clip, float volume) override;
+  void stopEffects() override;
+  void setMusicClip(const std::string& clip) override;
+  std::string musicClip() const override { return musicClip_; }
+  void setMusicVolume(float volume) override;
+  float musicVolume() const override { return musicVolume_; }
+  void playMusic() override;
+  void stopMusic() override;
+  bool isMusicPlaying() const override { return musicPlaying_; }
+
+  std::vector<std::string> calls;
+  std::vector<Effect> effects;  // every effect played, in order
+
+ private:
+  std::string musicClip_;
+  float musicVolume_ = 1.0f;
+  bool musicPlaying_ = false;
+};
+
+}  // namespace zestoria
