@@ -277,55 +277,37 @@ TweenRef Tweens::move(GameObject* o, Vec3 target, float duration) {
   return to<Vec3>(o, [o] { return o->transform().position(); }, [o](Vec3 v) { o->transform().setPosition(v); },
                   target, duration);
 }
-TweenRef Tweens::moveX(GameObject* o, float x, float duration) {
+namespace {
+// One axis of the world or local position; the other axes keep whatever they have at each step.
+TweenRef axisTween(GameObject* o, float target, float duration, bool world, int axis) {
   if (!o) return {};
-  return to<float>(
-      o, [o] { return o->transform().position().x; },
-      [o](float v) {
-        Vec3 p = o->transform().position();
-        p.x = v;
-        o->transform().setPosition(p);
+  auto read = [o, world] { return world ? o->transform().position() : o->transform().localPosition(); };
+  auto component = [axis](Vec3& v) -> float& { return axis == 0 ? v.x : v.y; };
+  return Tweens::to<float>(
+      o,
+      [read, component] {
+        Vec3 p = read();
+        return component(p);
       },
-      x, duration);
-}
-TweenRef Tweens::moveY(GameObject* o, float y, float duration) {
-  if (!o) return {};
-  return to<float>(
-      o, [o] { return o->transform().position().y; },
-      [o](float v) {
-        Vec3 p = o->transform().position();
-        p.y = v;
-        o->transform().setPosition(p);
+      [o, world, read, component](float value) {
+        Vec3 p = read();
+        component(p) = value;
+        if (world) o->transform().setPosition(p);
+        else o->transform().setLocalPosition(p);
       },
-      y, duration);
+      target, duration);
 }
+}  // namespace
+
+TweenRef Tweens::moveX(GameObject* o, float x, float duration) { return axisTween(o, x, duration, true, 0); }
+TweenRef Tweens::moveY(GameObject* o, float y, float duration) { return axisTween(o, y, duration, true, 1); }
 TweenRef Tweens::moveLocal(GameObject* o, Vec3 target, float duration) {
   if (!o) return {};
   return to<Vec3>(o, [o] { return o->transform().localPosition(); },
                   [o](Vec3 v) { o->transform().setLocalPosition(v); }, target, duration);
 }
-TweenRef Tweens::moveLocalX(GameObject* o, float x, float duration) {
-  if (!o) return {};
-  return to<float>(
-      o, [o] { return o->transform().localPosition().x; },
-      [o](float v) {
-        Vec3 p = o->transform().localPosition();
-        p.x = v;
-        o->transform().setLocalPosition(p);
-      },
-      x, duration);
-}
-TweenRef Tweens::moveLocalY(GameObject* o, float y, float duration) {
-  if (!o) return {};
-  return to<float>(
-      o, [o] { return o->transform().localPosition().y; },
-      [o](float v) {
-        Vec3 p = o->transform().localPosition();
-        p.y = v;
-        o->transform().setLocalPosition(p);
-      },
-      y, duration);
-}
+TweenRef Tweens::moveLocalX(GameObject* o, float x, float duration) { return axisTween(o, x, duration, false, 0); }
+TweenRef Tweens::moveLocalY(GameObject* o, float y, float duration) { return axisTween(o, y, duration, false, 1); }
 
 namespace {
 class MoveByDriver final : public TweenDriver {
