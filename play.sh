@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the game (Release) and starts it. Arguments go to the game, e.g. --headless --frames 600.
+# Builds the game (Release) and opens its window. Arguments go to the game, e.g. --headless --frames 600.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh

@@ -1,11 +1,17 @@
 #include "GameApp.h"
 
+#include <cstdio>
 #include <cstdlib>
 
+#include "DesktopWindow.h"
+#include "FixedStepLoop.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/SceneManager.h"
+#include "platform/Services.h"
 #include "platform/SqlitePrefsBackend.h"
+#include "scenes/GameScenes.h"
 
 namespace zestoria {
 namespace fs = std::filesystem;
@@ -48,24 +54,56 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, std::stri
       const char* v = value("a folder");
       if (!v) return std::nullopt;
       o.assetsDir = v;
+    } else if (a == "--screenshot") {
+      const char* v = value("a PNG file");
+      if (!v) return std::nullopt;
+      o.screenshot = v;
     } else {
       error = "unknown option '" + a + "'";
       return std::nullopt;
     }
   }
+  if (o.headless && !o.screenshot.empty()) {
+    error = "--screenshot needs the window; it cannot be used with --headless";
+    return std::nullopt;
+  }
   return o;
 }
 
-int runHeadless(const LaunchOptions& options) {
+void prepareServices(const LaunchOptions& options) {
   if (!options.assetsDir.empty()) Resources::setAssetsDir(options.assetsDir);
+  Services::useLocalBackends(options.dataDir);
+}
+
+void startGame(Engine& engine) {
+  registerGameScenes(engine.scenes());
+  engine.scenes().loadScene(kFirstScene);
+}
+
+int runHeadless(const LaunchOptions& options) {
   Engine engine(std::make_unique<SqlitePrefsBackend>(options.dataDir / "saves.sqlite"));
   Log::info(str("Zestoria headless: data in ", options.dataDir.string(), ", assets in ",
                 Resources::assetsDir().string()));
-  constexpr double kStep = 1.0 / 60.0;
+  startGame(engine);
+  FixedStepLoop loop;
   const long frames = options.frames.value_or(600);
-  for (long f = 0; f < frames && !engine.quitRequested(); ++f) engine.tick(kStep);
-  engine.quit();
+  for (long f = 0; f < frames && !FixedStepLoop::quitRequested(engine); ++f) loop.step(engine);
+  if (!engine.quitRequested()) engine.quit();
   return 0;
+}
+
+int runWindow(const LaunchOptions& options, const std::function<void()>& opened) {
+  DesktopWindow window;
+  std::string error;
+  if (!window.open(DesktopWindow::Settings{}, error)) {
+    std::fprintf(stderr, "zestoria: %s\n", error.c_str());
+    return 1;
+  }
+  if (opened) opened();
+  Engine engine(std::make_unique<SqlitePrefsBackend>(options.dataDir / "saves.sqlite"));
+  Log::info(str("Zestoria: data in ", options.dataDir.string(), ", assets in ", Resources::assetsDir().string()));
+  startGame(engine);
+  return window.run(engine, DesktopWindow::RunOptions{options.frames, options.screenshot});
 }
 
 }  // namespace zestoria

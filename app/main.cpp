@@ -1,6 +1,10 @@
 #include <cstdio>
+#include <memory>
 
 #include "GameApp.h"
+#include "SdlAudioService.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
 
 int main(int argc, char** argv) {
   std::string error;
@@ -10,6 +14,10 @@ int main(int argc, char** argv) {
                  error.c_str());
     return 2;
   }
-  // The window comes with the desktop front end; until then every run is headless.
-  return zestoria::runHeadless(*options);
+  zestoria::prepareServices(*options);
+  if (options->headless) return zestoria::runHeadless(*options);
+  return zestoria::runWindow(*options, [] {
+    zestoria::Services::setAudio(
+        std::make_unique<zestoria::SdlAudioService>(zestoria::Resources::assetsDir() / "audio"));
+  });
 }
