@@ -1,11 +1,15 @@
 #include "scenes/GameScenes.h"
 
+#include <string>
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/SceneManager.h"
 #include "platform/SpriteRegistry.h"
 #include "platform/Text.h"
+#include "scenes/PersistentObjects.h"
+#include "scenes/RestaurantScene.h"
 
 namespace zestoria {
 namespace {
@@ -16,7 +20,8 @@ constexpr Color kWarmBackground{0.97f, 0.78f, 0.49f, 1.0f};  // apricot
 constexpr Color kTitleColor{0.35f, 0.19f, 0.09f, 1.0f};      // roasted brown
 
 // Until the menus exist: the game's name on a warm background.
-void buildFirstScene(Engine&) {
+void buildFirstScene(Engine& engine) {
+  ensurePersistentObjects(engine);
   // The background is made here rather than in sprites.json, which belongs to the content.
   if (!SpriteRegistry::contains(kBackgroundSprite))
     SpriteRegistry::define(kBackgroundSprite, SpriteInfo{SpriteKind::Rect, "", kWarmBackground, kCanvas});
@@ -35,6 +40,10 @@ void buildFirstScene(Engine&) {
 
 }  // namespace
 
-void registerGameScenes(SceneManager& scenes) { scenes.registerScene(kFirstScene, buildFirstScene); }
+void registerGameScenes(SceneManager& scenes) {
+  scenes.registerScene(kFirstScene, buildFirstScene);
+  for (const char* name : kRestaurantScenes)
+    scenes.registerScene(name, [scene = std::string(name)](Engine& engine) { buildRestaurantScene(engine, scene); });
+}
 
 }  // namespace zestoria

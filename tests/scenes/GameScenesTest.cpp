@@ -6,6 +6,7 @@
 #include "platform/Image.h"
 #include "platform/SpriteRegistry.h"
 #include "platform/Text.h"
+#include "scenes/RestaurantScene.h"
 
 namespace zestoria::test {
 namespace {
@@ -47,6 +48,11 @@ TEST_F(GameScenesTest, TheFirstSceneShowsTheNameOnAWarmBackground) {
   engine.scenes().reloadActiveScene();
   step();
   EXPECT_EQ(engine.objectCount(), objects);
+}
+
+TEST_F(GameScenesTest, EveryRestaurantSceneIsRegistered) {
+  registerGameScenes(engine.scenes());
+  for (const char* name : kRestaurantScenes) EXPECT_TRUE(engine.scenes().hasScene(name)) << name;
 }
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "cooking/CookingItemManager.h"
+
+namespace zestoria {
+
+void CookingItemManager::upgradeMeat() { ++upgradeMeatCalls; }
+
+}  // namespace zestoria

@@ -1,0 +1,18 @@
+#include "level/CustomerManager.h"
+
+namespace zestoria {
+
+void CustomerManager::sendCustomerWithOrder(const std::vector<std::string>& orderIDs, int isThumbsUpTarget) {
+  sentOrders.push_back(orderIDs);
+  lastThumbsUpTarget = isThumbsUpTarget;
+}
+
+void CustomerManager::setTotalTimeOfCustomer(int seconds) { totalTimeOfCustomer = seconds; }
+
+void CustomerManager::resetCustomer() { ++resetCustomerCalls; }
+
+void CustomerManager::activeHappyCustomerPowerUp() { happyCustomerPowerUpOn = true; }
+
+void CustomerManager::autoServePowerUpisActive() { autoServeOn = true; }
+
+}  // namespace zestoria

@@ -1,0 +1,570 @@
+#include "scenes/RestaurantScene.h"
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "cooking/CookingItemManager.h"
+#include "cooking/StoveManager.h"
+#include "level/AutoServeCustomerBoost.h"
+#include "level/Combo.h"
+#include "level/CustomerManager.h"
+#include "level/DestroyMe.h"
+#include "level/GameComplete.h"
+#include "level/GameManager.h"
+#include "level/PowerUp.h"
+#include "level/TableDecider.h"
+#include "level/TargetedScript.h"
+#include "level/TimerOrCustomer.h"
+#include "level/Tutorial.h"
+#include "level/UiMAnager.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/SpriteRegistry.h"
+#include "platform/Text.h"
+#include "scenes/PersistentObjects.h"
+#include "serving/GolGapppayWater.h"
+#include "serving/PlateManager.h"
+#include "serving/SauceManager.h"
+#include "serving/VegitableManager.h"
+#include "stations/CakeMaker.h"
+#include "stations/CoffeHolderManager.h"
+#include "stations/CoffeeJuicer.h"
+#include "stations/DessertHolderManager.h"
+#include "stations/GlassHolderManager.h"
+#include "stations/Juicer.h"
+#include "stations/LemonDrinkJuicer.h"
+#include "stations/WafleHolderManager.h"
+#include "stations/WafleJuicer.h"
+
+namespace zestoria {
+namespace {
+
+constexpr const char* kSceneData = "scenes/restaurant";
+
+// ---- Small readers of designer data; a malformed value is logged and the fallback kept.
+
+std::optional<Vec3> readVector(const JsonNode& node) {
+  if (!node.valid()) return std::nullopt;
+  if (node.isNumber()) {
+    const float v = static_cast<float>(*node.asDouble());
+    return Vec3::all(v);
+  }
+  if (!node.isArray() || node.count() < 2 || node.count() > 3) {
+    Log::error(str("Restaurant scene: ", node.path(), " is not [x, y] or [x, y, z]."));
+    return std::nullopt;
+  }
+  float v[3] = {0, 0, 0};
+  for (size_t i = 0; i < node.count(); ++i) {
+    auto d = node.at(i).asDouble();
+    if (!d) {
+      Log::error(str("Restaurant scene: ", node.at(i).path(), " is not a number."));
+      return std::nullopt;
+    }
+    v[i] = static_cast<float>(*d);
+  }
+  return Vec3{v[0], v[1], v[2]};
+}
+
+std::optional<Color> readColor(const JsonNode& node) {
+  if (!node.valid()) return std::nullopt;
+  Color c;
+  if (auto text = node.asText(); text && SpriteRegistry::parseColor(*text, c)) return c;
+  Log::error(str("Restaurant scene: ", node.path(), " is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"."));
+  return std::nullopt;
+}
+
+std::optional<bool> readBool(const JsonNode& node) {
+  if (!node.valid()) return std::nullopt;
+  if (auto b = node.asBool()) return b;
+  Log::error(str("Restaurant scene: ", node.path(), " is not true or false."));
+  return std::nullopt;
+}
+
+std::optional<std::string> readText(const JsonNode& node) {
+  if (!node.valid()) return std::nullopt;
+  if (auto t = node.asText()) return t;
+  Log::error(str("Restaurant scene: ", node.path(), " is not a text."));
+  return std::nullopt;
+}
+
+std::vector<std::string> readTexts(const JsonNode& node) {
+  std::vector<std::string> out;
+  if (!node.valid()) return out;
+  if (!node.isArray()) {
+    Log::error(str("Restaurant scene: ", node.path(), " is not a list of texts."));
+    return out;
+  }
+  for (size_t i = 0; i < node.count(); ++i) out.push_back(readText(node.at(i)).value_or(""));
+  return out;
+}
+
+// A sprite description as in assets/sprites.json (see docs/engine.md).
+bool readSprite(const JsonNode& node, SpriteInfo& out) {
+  if (!node.isObject()) return false;
+  if (const JsonNode size = node.member("size"); size.valid()) {
+    auto v = readVector(size);
+    if (!v) return false;
+    out.size = {v->x, v->y};
+  }
+  if (auto emoji = node.member("emoji").asText()) {
+    out.kind = SpriteKind::Emoji;
+    out.glyph = *emoji;
+    if (const JsonNode tint = node.member("tint"); tint.valid()) {
+      auto c = readColor(tint);
+      if (!c) return false;
+      out.color = *c;
+    }
+    return true;
+  }
+  static const std::map<std::string, SpriteKind> kShapes = {
+      {"rect", SpriteKind::Rect}, {"roundrect", SpriteKind::RoundRect}, {"circle", SpriteKind::Circle},
+      {"ring", SpriteKind::Ring}};
+  auto shape = node.member("shape").asText();
+  if (!shape || !kShapes.count(*shape)) return false;
+  out.kind = kShapes.at(*shape);
+  if (const JsonNode color = node.member("color"); color.valid()) {
+    auto c = readColor(color);
+    if (!c) return false;
+    out.color = *c;
+  }
+  return true;
+}
+
+// The component a station or source object carries, by the name the data gives it.
+using Attach = std::function<void(GameObject*)>;
+const std::map<std::string, Attach>& attachers() {
+  static const std::map<std::string, Attach> table = {
+      {"Juicer", [](GameObject* o) { o->addComponent<Juicer>(); }},
+      {"LemonDrinkJuicer", [](GameObject* o) { o->addComponent<LemonDrinkJuicer>(); }},
+      {"WafleJuicer", [](GameObject* o) { o->addComponent<WafleJuicer>(); }},
+      {"CoffeeJuicer", [](GameObject* o) { o->addComponent<CoffeeJuicer>(); }},
+      {"CakeMaker", [](GameObject* o) { o->addComponent<CakeMaker>(); }},
+      {"GolGapppayWater", [](GameObject* o) { o->addComponent<GolGapppayWater>(); }},
+      {"DestroyMe", [](GameObject* o) { o->addComponent<DestroyMe>(); }},
+  };
+  return table;
+}
+
+class RestaurantBuilder {
+ public:
+  RestaurantBuilder(Engine& engine, std::string sceneName) : engine_(engine), sceneName_(std::move(sceneName)) {}
+
+  void build() {
+    std::optional<JsonDocument> doc = Resources::loadJson(kSceneData);
+    if (doc && doc->root().isObject()) {
+      root_ = doc->root();
+      section_ = sceneSection();
+      defineSprites(root_.member("sprites"));
+      buildNodes(root_.member("tree"), nullptr);
+      addSceneObjects(section_.member("add"));
+      applyOverrides(section_.member("set"));
+    } else {
+      Log::error(str("Restaurant scene '", sceneName_, "': assets/scenes/restaurant.json is missing or not an "
+                     "object; only the level controller is built."));
+    }
+    makeControllers();
+    wire();
+    bindButtons();
+  }
+
+ private:
+  // ---- Data
+
+  JsonNode sceneSection() const {
+    JsonNode scenes = root_.member("scenes");
+    JsonNode section = scenes.member(sceneName_);
+    if (auto like = section.member("like").asText()) section = scenes.member(*like);
+    if (!section.isObject())
+      Log::error(str("Restaurant scene: no section for '", sceneName_, "' in restaurant.json; the common objects only."));
+    return section;
+  }
+
+  JsonNode value(std::string_view name) const {
+    JsonNode own = section_.member("values").member(name);
+    return own.valid() ? own : root_.member("values").member(name);
+  }
+
+  void defineSprites(const JsonNode& sprites) {
+    for (size_t i = 0; i < sprites.count(); ++i) {
+      const JsonNode entry = sprites.at(i);
+      if (SpriteRegistry::contains(entry.memberName())) continue;  // the content's own definition wins
+      SpriteInfo info;
+      if (readSprite(entry, info))
+        SpriteRegistry::define(entry.memberName(), info);
+      else
+        Log::error(str("Restaurant scene: sprite '", entry.memberName(), "' is malformed; it draws as the placeholder."));
+    }
+  }
+
+  // ---- Objects
+
+  void buildNodes(const JsonNode& list, GameObject* parent) {
+    if (!list.valid()) return;
+    if (!list.isArray()) {
+      Log::error(str("Restaurant scene: ", list.path(), " is not a list of objects."));
+      return;
+    }
+    for (size_t i = 0; i < list.count(); ++i) buildNode(list.at(i), parent);
+  }
+
+  GameObject* buildNode(const JsonNode& node, GameObject* parent) {
+    auto name = node.member("name").asText();
+    if (!node.isObject() || !name || name->empty()) {
+      Log::error(str("Restaurant scene: ", node.path(), " is not an object with a name; skipped."));
+      return nullptr;
+    }
+    GameObject* object = create(*name, parent);
+    applyProperties(object, node);
+    if (auto component = node.member("component").asText()) attach(object, *component);
+    if (const JsonNode row = node.member("row"); row.valid()) buildRow(row, object);
+    buildNodes(node.member("children"), object);
+    // Last, so that the children are built before the object may go inactive.
+    if (auto active = readBool(node.member("active"))) object->setActive(*active);
+    return object;
+  }
+
+  GameObject* create(const std::string& name, GameObject* parent) {
+    GameObject* object = engine_.createObject(name, parent);
+    if (!byName_.emplace(name, object).second)
+      Log::warning(str("Restaurant scene: a second object named '", name, "'; references use the first."));
+    return object;
+  }
+
+  // A row of like objects: named by `prefix` + index (`count` of them) or by `names`, placed from
+  // `start` by `step`, with one `sprite` or a `sprites` list, and a `component` for all or
+  // `components` by name.
+  void buildRow(const JsonNode& row, GameObject* parent) {
+    std::vector<std::string> names = readTexts(row.member("names"));
+    if (names.empty()) {
+      auto prefix = row.member("prefix").asText();
+      auto count = row.member("count").asInt();
+      if (!prefix || !count || *count < 0) {
+        Log::error(str("Restaurant scene: ", row.path(), " needs names, or a prefix and a count."));
+        return;
+      }
+      for (int i = 0; i < *count; ++i) names.push_back(*prefix + std::to_string(i));
+    }
+    const std::vector<std::string> sprites = readTexts(row.member("sprites"));
+    const Vec3 start = readVector(row.member("start")).value_or(Vec3{});
+    const Vec3 step = readVector(row.member("step")).value_or(Vec3{});
+    for (size_t i = 0; i < names.size(); ++i) {
+      GameObject* item = create(names[i], parent);
+      item->transform().setLocalPosition(start + step * static_cast<float>(i));
+      applyProperties(item, row);
+      if (i < sprites.size()) image(item)->setSprite(sprites[i]);
+      if (auto component = row.member("component").asText()) attach(item, *component);
+      if (auto component = row.member("components").member(names[i]).asText()) attach(item, *component);
+      if (auto active = readBool(row.member("active"))) item->setActive(*active);
+    }
+  }
+
+  // Transform, image, label and button of an object, from the members that are present.
+  void applyProperties(GameObject* object, const JsonNode& node) {
+    RectTransform& t = object->transform();
+    if (auto p = readVector(node.member("position"))) t.setLocalPosition(*p);
+    if (auto s = readVector(node.member("size"))) t.setSize({s->x, s->y});
+    if (auto s = readVector(node.member("scale"))) t.setLocalScale(*s);
+
+    if (auto sprite = readText(node.member("sprite"))) image(object)->setSprite(*sprite);
+    if (Image* img = object->getComponent<Image>()) {
+      if (auto c = readColor(node.member("color"))) img->setColor(*c);
+      if (auto tap = readBool(node.member("tap"))) img->setTapTarget(*tap);
+      if (auto enabled = readBool(node.member("enabled"))) img->setEnabled(*enabled);
+      if (auto fill = readText(node.member("fill"))) {
+        static const std::map<std::string, FillMethod> kFills = {
+            {"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial360}};
+        if (kFills.count(*fill))
+          img->setFillMethod(kFills.at(*fill));
+        else
+          Log::error(str("Restaurant scene: ", node.path(), ".fill '", *fill, "' is not horizontal, vertical or radial."));
+      }
+      if (auto amount = node.member("fillAmount").asDouble()) img->setFillAmount(static_cast<float>(*amount));
+    }
+
+    if (auto text = readText(node.member("text"))) {
+      Text* label = object->getComponent<Text>();
+      if (!label) label = object->addComponent<Text>();
+      label->setText(*text);
+    }
+    if (Text* label = object->getComponent<Text>()) {
+      if (auto size = node.member("fontSize").asInt()) label->setFontSize(*size);
+      if (auto c = readColor(node.member("textColor"))) label->setColor(*c);
+      if (auto align = readText(node.member("align"))) {
+        static const std::map<std::string, TextAlign> kAligns = {
+            {"left", TextAlign::MiddleLeft}, {"center", TextAlign::MiddleCenter}, {"right", TextAlign::MiddleRight}};
+        if (kAligns.count(*align)) label->setAlignment(kAligns.at(*align));
+      }
+    }
+
+    if (auto operation = readText(node.member("button")))
+      buttons_.push_back({Ref<GameObject>(object), *operation, node.member("argument").asText().value_or("")});
+  }
+
+  static Image* image(GameObject* object) {
+    Image* img = object->getComponent<Image>();
+    return img ? img : object->addComponent<Image>();
+  }
+
+  void attach(GameObject* object, const std::string& component) {
+    auto it = attachers().find(component);
+    if (it == attachers().end()) {
+      Log::error(str("Restaurant scene: '", object->name(), "' names an unknown component '", component, "'."));
+      return;
+    }
+    it->second(object);
+  }
+
+  // Objects of this scene only, each list under the object of its name.
+  void addSceneObjects(const JsonNode& add) {
+    for (size_t i = 0; i < add.count(); ++i) {
+      const JsonNode list = add.at(i);
+      GameObject* parent = find(list.memberName());
+      if (parent) buildNodes(list, parent);
+    }
+  }
+
+  void applyOverrides(const JsonNode& set) {
+    for (size_t i = 0; i < set.count(); ++i)
+      if (GameObject* object = find(set.at(i).memberName())) {
+        applyProperties(object, set.at(i));
+        if (auto active = readBool(set.at(i).member("active"))) object->setActive(*active);
+      }
+  }
+
+  GameObject* find(const std::string& name) const {
+    auto it = byName_.find(name);
+    if (it != byName_.end()) return it->second;
+    Log::error(str("Restaurant scene '", sceneName_, "': no object named '", name, "'."));
+    return nullptr;
+  }
+
+  GameObject* findQuiet(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+  }
+
+  template <typename T>
+  T* componentOn(const std::string& name) const {
+    GameObject* object = findQuiet(name);
+    return object ? object->getComponent<T>() : nullptr;
+  }
+
+  // Objects named prefix + 0, prefix + 1, ... up to the first gap.
+  std::vector<GameObject*> numbered(const std::string& prefix) const {
+    std::vector<GameObject*> out;
+    while (GameObject* o = findQuiet(prefix + std::to_string(out.size()))) out.push_back(o);
+    return out;
+  }
+
+  template <typename T>
+  T* addTo(const std::string& name) {
+    GameObject* object = find(name);
+    return object ? object->addComponent<T>() : nullptr;
+  }
+
+  // ---- Controllers and wiring
+
+  void makeControllers() {
+    GameObject* controller = create("GameManager", nullptr);
+    gm_ = controller->addComponent<GameManager>();
+    complete_ = controller->addComponent<GameComplete>();
+    ui_ = create("UiMAnager", nullptr)->addComponent<UiMAnager>();
+    tutorial_ = create("Tutorial", nullptr)->addComponent<Tutorial>();
+
+    GameObject* managers = create("Managers", nullptr);
+    gm_->customerManager = create("CustomerManager", managers)->addComponent<CustomerManager>();
+    gm_->stoveManager = create("StoveManager", managers)->addComponent<StoveManager>();
+    gm_->cookingItemManager = create("CookingItemManager", managers)->addComponent<CookingItemManager>();
+    gm_->plateManager = create("PlateManager", managers)->addComponent<PlateManager>();
+    gm_->vegitableManager = create("VegitableManager", managers)->addComponent<VegitableManager>();
+    gm_->sauceManager = create("SauceManager", managers)->addComponent<SauceManager>();
+    gm_->glassHolderManager = create("GlassHolderManager", managers)->addComponent<GlassHolderManager>();
+    gm_->wafleHolderManager = create("WafleHolderManager", managers)->addComponent<WafleHolderManager>();
+    gm_->coffeeHolderManager = create("CoffeHolderManager", managers)->addComponent<CoffeHolderManager>();
+    gm_->dessertHolderManager = create("DessertHolderManager", managers)->addComponent<DessertHolderManager>();
+
+    targeted_ = findQuiet("TargetBar") ? addTo<TargetedScript>("TargetBar") : nullptr;
+    timer_ = findQuiet("TimerOrCustomer") ? addTo<TimerOrCustomer>("TimerOrCustomer") : nullptr;
+    combo_ = findQuiet("ComboBar") ? addTo<Combo>("ComboBar") : nullptr;
+    powerUp_ = findQuiet("PowerUpBar") ? addTo<PowerUp>("PowerUpBar") : nullptr;
+    autoServe_ = findQuiet("AutoServeButton") ? addTo<AutoServeCustomerBoost>("AutoServeButton") : nullptr;
+    if (findQuiet("DiningTables")) {
+      auto* decider = addTo<TableDecider>("DiningTables");
+      for (GameObject* table : numbered("DiningTables")) decider->tables.push_back(table);
+    }
+  }
+
+  void wire() {
+    GameManager& gm = *gm_;
+    gm.gameComplete = complete_;
+    gm.uiManager = ui_;
+    gm.powerUps = powerUp_;
+    gm.juicer = componentOn<Juicer>("Juicer");
+    gm.lemonDrinkJuicer = componentOn<LemonDrinkJuicer>("LemonDrinkJuicer");
+    gm.waflejuicer1 = componentOn<WafleJuicer>("WafleJuicer1");
+    gm.waflejuicer2 = componentOn<WafleJuicer>("WafleJuicer2");
+    gm.waflejuicer3 = componentOn<WafleJuicer>("WafleJuicer3");
+    gm.coffeejuicer = componentOn<CoffeeJuicer>("CoffeeJuicer");
+    gm.cakeMaker = componentOn<CakeMaker>("CakeMaker");
+    gm.rateDialogue = find("RateDialogue");
+    gm.shopDialogue = find("ShopDialogue");
+    gm.warningDialogue = find("WarningDialogue");
+    gm.gamePlayUI = find("GamePlayUI");
+    for (GameObject* layout : numbered("GamePlay")) gm.gplays.push_back(layout);
+    for (GameObject* background : numbered("Background")) gm.bg.push_back(image(background));
+    for (const std::string& name : readTexts(section_.member("unlockItemsbyLevel"))) gm.unlockItemsbyLevel.push_back(find(name));
+    for (const std::string& name : readTexts(value("objectsForTutorial"))) gm.objectsForTutorial.push_back(find(name));
+    gm.TopBarBase = find("TopBarBase");
+    gm.warningdialogueText = componentOn<Text>("WarningText");
+    gm.warningHeading = componentOn<Text>("WarningHeading");
+    gm.textForCoins = componentOn<Text>("CoinsText");
+    gm.textForGems = componentOn<Text>("GemsText");
+    gm.priceOfWarningDialogue = componentOn<Text>("WarningPrice");
+    gm.coinsForShowOnBar = componentOn<Image>("CoinsIcon");
+    gm.gemsForShowOnBar = componentOn<Image>("GemsIcon");
+    gm.imageOfAlertDialogue = componentOn<Image>("WarningIcon");
+    gm.iconOfAlertDialogue = readTexts(value("iconOfAlertDialogue"));
+    gm.topBarBaseClock = readText(value("topBarBaseClock")).value_or("");
+
+    complete_->gameManager = gm_;
+    tutorial_->gameManager = gm_;
+    gm.customerManager->gameManager = gm_;
+
+    UiMAnager& ui = *ui_;
+    ui.gameManager = gm_;
+    ui.pauseDialogue = find("PauseDialogue");
+    ui.energyDialogue = find("EnergyDialogue");
+    ui.loading = find("Loading");
+    ui.girlPopup = find("GirlPopup");
+    ui.texts = componentOn<Text>("LoadingText");
+    ui.fillLoadingImage = componentOn<Image>("LoadingBar");
+    ui.targetedScript = targeted_;
+    ui.timerOrCustomer = timer_;
+    ui.combo = combo_;
+    ui.soundOnOf = {findQuiet("SoundOn"), findQuiet("SoundOff")};
+    ui.musicOnOf = {findQuiet("MusicOn"), findQuiet("MusicOff")};
+    ui.nativeAdObject = find("NativeAdSlot");
+
+    if (targeted_) {
+      targeted_->targetTotalText = componentOn<Text>("TargetTotalText");
+      targeted_->targetCurrentText = componentOn<Text>("TargetCurrentText");
+      targeted_->targetedIcon = componentOn<Image>("TargetIcon");
+      targeted_->sideTargetImage = componentOn<Image>("SideTargetIcon");
+      targeted_->fillBar = componentOn<Image>("TargetFillBar");
+      targeted_->targetIconSprite = readTexts(value("targetIconSprite"));
+      targeted_->sideTargetSprites = readTexts(value("sideTargetSprites"));
+    }
+    if (timer_) {
+      timer_->uiManager = ui_;
+      timer_->textOfTask = componentOn<Text>("LimitText");
+      timer_->customerOfTimer = componentOn<Image>("LimitIcon");
+      timer_->customerOrTimerSprite = readTexts(value("customerOrTimerSprite"));
+      if (auto seconds = value("timeToAdd").asInt()) timer_->timeToAdd = *seconds;
+    }
+    if (combo_) {
+      combo_->animateCircle = componentOn<Image>("ComboCircle");
+      for (GameObject* marker : numbered("ComboMarker")) combo_->comboCounterImages.push_back(image(marker));
+      combo_->end = findQuiet("ComboEnd");
+      if (auto seconds = value("comboTimer").asDouble()) combo_->comboTimer = static_cast<float>(*seconds);
+    }
+    if (powerUp_) {
+      powerUp_->gameManager = gm_;
+      powerUp_->autoServe = autoServe_;
+      for (GameObject* slot : numbered("PowerUpSlot")) powerUp_->positions.push_back(slot);
+      powerUp_->positionStatus.assign(powerUp_->positions.size(), false);
+      for (GameObject* icon : numbered("PowerUpIcon")) powerUp_->powerUpImages.push_back(image(icon));
+    }
+    if (autoServe_) {
+      autoServe_->powerUp = powerUp_;
+      autoServe_->Particles = findQuiet("AutoServeParticles");
+    }
+  }
+
+  // Every button the data names gets one listener that calls its operation. Listeners hold Refs, so
+  // a copy of a button calls into whatever its Refs point at.
+  void bindButtons() {
+    using Call = std::function<void(GameObject* argument)>;
+    const Ref<GameManager> gm(gm_);
+    const Ref<UiMAnager> ui(ui_);
+    auto onGm = [gm](void (GameManager::*op)()) -> Call {
+      return [gm, op](GameObject*) {
+        if (gm.alive()) (gm.get()->*op)();
+      };
+    };
+    auto onUi = [ui](void (UiMAnager::*op)()) -> Call {
+      return [ui, op](GameObject*) {
+        if (ui.alive()) (ui.get()->*op)();
+      };
+    };
+    const std::map<std::string, Call> operations = {
+        {"clickOnPauseButton", onUi(&UiMAnager::clickOnPauseButton)},
+        {"clickOnContineuButton",
+         [ui](GameObject* dialog) {
+           if (ui.alive()) ui->clickOnContineuButton(dialog);
+         }},
+        {"clickOnExitButton", onUi(&UiMAnager::clickOnExitButton)},
+        {"clickOnRestartButton", onUi(&UiMAnager::clickOnRestartButton)},
+        {"clickOnYesEnergyButton", onUi(&UiMAnager::clickOnYesEnergyButton)},
+        {"clickOnToggleSound", onUi(&UiMAnager::clickOnToggleSound)},
+        {"clickOnToggleMusic", onUi(&UiMAnager::clickOnToggleMusic)},
+        {"OnGirlPopupClicked", onUi(&UiMAnager::OnGirlPopupClicked)},
+        {"clickOnBuyButtonOfWarningDialogue", onGm(&GameManager::clickOnBuyButtonOfWarningDialogue)},
+        {"clickOnNoButtonOdWarningDialogue", onGm(&GameManager::clickOnNoButtonOdWarningDialogue)},
+        {"clickOnCrossButtonOfShop", onGm(&GameManager::clickOnCrossButtonOfShop)},
+        {"clickOnLikeButton", onGm(&GameManager::clickOnLikeButton)},
+        {"clickOnDontLikeButton", onGm(&GameManager::clickOnDontLikeButton)},
+        {"clickOnNotNow", onGm(&GameManager::clickOnNotNow)},
+    };
+    for (const PendingButton& pending : buttons_) {
+      GameObject* object = pending.object.get();
+      auto it = operations.find(pending.operation);
+      if (!object || it == operations.end()) {
+        Log::error(str("Restaurant scene: button '", object ? object->name() : "?", "' names an unknown operation '",
+                       pending.operation, "'; it does nothing."));
+        continue;
+      }
+      const Ref<GameObject> argument(pending.argument.empty() ? nullptr : find(pending.argument));
+      Button* button = object->getComponent<Button>();
+      if (!button) button = object->addComponent<Button>();
+      button->addListener([call = it->second, argument] { call(argument.get()); });
+    }
+  }
+
+  struct PendingButton {
+    Ref<GameObject> object;
+    std::string operation;
+    std::string argument;  // an object the operation takes, by name
+  };
+
+  Engine& engine_;
+  std::string sceneName_;
+  JsonNode root_;
+  JsonNode section_;
+  std::map<std::string, GameObject*> byName_;
+  std::vector<PendingButton> buttons_;
+
+  GameManager* gm_ = nullptr;
+  GameComplete* complete_ = nullptr;
+  UiMAnager* ui_ = nullptr;
+  Tutorial* tutorial_ = nullptr;
+  TargetedScript* targeted_ = nullptr;
+  TimerOrCustomer* timer_ = nullptr;
+  Combo* combo_ = nullptr;
+  PowerUp* powerUp_ = nullptr;
+  AutoServeCustomerBoost* autoServe_ = nullptr;
+};
+
+}  // namespace
+
+void buildRestaurantScene(Engine& engine, const std::string& sceneName) {
+  ensurePersistentObjects(engine);
+  RestaurantBuilder(engine, sceneName).build();
+}
+
+}  // namespace zestoria

@@ -1,0 +1,8 @@
+#include "serving/SauceManager.h"
+
+namespace zestoria {
+
+void SauceManager::upgradSauce() { ++upgradSauceCalls; }
+void SauceManager::instantCookPowerUp() { ++instantCookPowerUpCalls; }
+
+}  // namespace zestoria

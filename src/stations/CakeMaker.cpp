@@ -1,0 +1,7 @@
+#include "stations/CakeMaker.h"
+
+namespace zestoria {
+
+void CakeMaker::upgradeItem() { ++upgradeItemCalls; }
+
+}  // namespace zestoria

@@ -1,0 +1,7 @@
+#include "stations/CoffeHolderManager.h"
+
+namespace zestoria {
+
+void CoffeHolderManager::upgradeGlassHolders() { ++upgradeGlassHoldersCalls; }
+
+}  // namespace zestoria

@@ -1,0 +1,7 @@
+#include "stations/CoffeeJuicer.h"
+
+namespace zestoria {
+
+void CoffeeJuicer::upgradeItem() { ++upgradeItemCalls; }
+
+}  // namespace zestoria

@@ -1,0 +1,9 @@
+#include "stations/GlassHolderManager.h"
+
+namespace zestoria {
+
+void GlassHolderManager::upgradeGlassHolders() { ++upgradeGlassHoldersCalls; }
+void GlassHolderManager::autoServePowerUpisActive() { ++autoServePowerUpisActiveCalls; }
+void GlassHolderManager::serveReadyItems() { ++serveReadyItemsCalls; }
+
+}  // namespace zestoria

@@ -1,0 +1,7 @@
+#include "stations/Juicer.h"
+
+namespace zestoria {
+
+void Juicer::upgradeItem() { ++upgradeItemCalls; }
+
+}  // namespace zestoria

@@ -1,0 +1,7 @@
+#include "stations/LemonDrinkJuicer.h"
+
+namespace zestoria {
+
+void LemonDrinkJuicer::upgradeItem() { ++upgradeItemCalls; }
+
+}  // namespace zestoria

@@ -1,0 +1,7 @@
+#include "stations/WafleJuicer.h"
+
+namespace zestoria {
+
+void WafleJuicer::upgradeItem() { ++upgradeItemCalls; }
+
+}  // namespace zestoria
