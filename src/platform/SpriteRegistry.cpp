@@ -28,7 +28,9 @@ int hexDigit(char c) {
   return -1;
 }
 
-bool readEntry(const JsonNode& node, SpriteInfo& out) {
+}  // namespace
+
+bool SpriteRegistry::parseSprite(const JsonNode& node, SpriteInfo& out) {
   if (!node.isObject()) return false;
   if (auto size = node.member("size"); size.isArray() && size.count() == 2) {
     auto w = size.at(0).asDouble(), h = size.at(1).asDouble();
@@ -53,7 +55,6 @@ bool readEntry(const JsonNode& node, SpriteInfo& out) {
     if (!SpriteRegistry::parseColor(*color, out.color)) return false;
   return true;
 }
-}  // namespace
 
 bool SpriteRegistry::parseColor(const std::string& t, Color& out) {
   if ((t.size() != 7 && t.size() != 9) || t[0] != '#') return false;
@@ -81,7 +82,7 @@ void SpriteRegistry::ensureLoaded() {
   for (size_t i = 0; i < root.count(); ++i) {
     JsonNode entry = root.at(i);
     SpriteInfo info;
-    if (!readEntry(entry, info)) {
+    if (!parseSprite(entry, info)) {
       Log::error(str("Sprites: entry '", entry.memberName(), "' is malformed; it draws as the placeholder."));
       continue;
     }

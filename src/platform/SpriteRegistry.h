@@ -2,6 +2,7 @@
 #include <map>
 #include <string>
 
+#include "platform/Json.h"
 #include "platform/Math.h"
 
 namespace zestoria {
@@ -25,6 +26,8 @@ class SpriteRegistry {
   static void define(const std::string& name, SpriteInfo info);
   // Forgets everything; the file is read again on next use.
   static void reset();
+  // Reads one sprite description in the format of assets/sprites.json; false when it is malformed.
+  static bool parseSprite(const JsonNode& node, SpriteInfo& out);
   // Parses a colour "#RRGGBB" or "#RRGGBBAA"; nothing for anything else.
   static bool parseColor(const std::string& text, Color& out);
 

@@ -28,6 +28,8 @@
 #include "platform/SpriteRegistry.h"
 #include "platform/Text.h"
 #include "scenes/PersistentObjects.h"
+#include "scenes/RestaurantContext.h"
+#include "scenes/SceneData.h"
 #include "serving/GolGapppayWater.h"
 #include "serving/PlateManager.h"
 #include "serving/SauceManager.h"
@@ -47,99 +49,9 @@ namespace {
 
 constexpr const char* kSceneData = "scenes/restaurant";
 
-// ---- Small readers of designer data; a malformed value is logged and the fallback kept.
-
-std::optional<Vec3> readVector(const JsonNode& node) {
-  if (!node.valid()) return std::nullopt;
-  if (node.isNumber()) {
-    const float v = static_cast<float>(*node.asDouble());
-    return Vec3::all(v);
-  }
-  if (!node.isArray() || node.count() < 2 || node.count() > 3) {
-    Log::error(str("Restaurant scene: ", node.path(), " is not [x, y] or [x, y, z]."));
-    return std::nullopt;
-  }
-  float v[3] = {0, 0, 0};
-  for (size_t i = 0; i < node.count(); ++i) {
-    auto d = node.at(i).asDouble();
-    if (!d) {
-      Log::error(str("Restaurant scene: ", node.at(i).path(), " is not a number."));
-      return std::nullopt;
-    }
-    v[i] = static_cast<float>(*d);
-  }
-  return Vec3{v[0], v[1], v[2]};
-}
-
-std::optional<Color> readColor(const JsonNode& node) {
-  if (!node.valid()) return std::nullopt;
-  Color c;
-  if (auto text = node.asText(); text && SpriteRegistry::parseColor(*text, c)) return c;
-  Log::error(str("Restaurant scene: ", node.path(), " is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"."));
-  return std::nullopt;
-}
-
-std::optional<bool> readBool(const JsonNode& node) {
-  if (!node.valid()) return std::nullopt;
-  if (auto b = node.asBool()) return b;
-  Log::error(str("Restaurant scene: ", node.path(), " is not true or false."));
-  return std::nullopt;
-}
-
-std::optional<std::string> readText(const JsonNode& node) {
-  if (!node.valid()) return std::nullopt;
-  if (auto t = node.asText()) return t;
-  Log::error(str("Restaurant scene: ", node.path(), " is not a text."));
-  return std::nullopt;
-}
-
-std::vector<std::string> readTexts(const JsonNode& node) {
-  std::vector<std::string> out;
-  if (!node.valid()) return out;
-  if (!node.isArray()) {
-    Log::error(str("Restaurant scene: ", node.path(), " is not a list of texts."));
-    return out;
-  }
-  for (size_t i = 0; i < node.count(); ++i) out.push_back(readText(node.at(i)).value_or(""));
-  return out;
-}
-
-// A sprite description as in assets/sprites.json (see docs/engine.md).
-bool readSprite(const JsonNode& node, SpriteInfo& out) {
-  if (!node.isObject()) return false;
-  if (const JsonNode size = node.member("size"); size.valid()) {
-    auto v = readVector(size);
-    if (!v) return false;
-    out.size = {v->x, v->y};
-  }
-  if (auto emoji = node.member("emoji").asText()) {
-    out.kind = SpriteKind::Emoji;
-    out.glyph = *emoji;
-    if (const JsonNode tint = node.member("tint"); tint.valid()) {
-      auto c = readColor(tint);
-      if (!c) return false;
-      out.color = *c;
-    }
-    return true;
-  }
-  static const std::map<std::string, SpriteKind> kShapes = {
-      {"rect", SpriteKind::Rect}, {"roundrect", SpriteKind::RoundRect}, {"circle", SpriteKind::Circle},
-      {"ring", SpriteKind::Ring}};
-  auto shape = node.member("shape").asText();
-  if (!shape || !kShapes.count(*shape)) return false;
-  out.kind = kShapes.at(*shape);
-  if (const JsonNode color = node.member("color"); color.valid()) {
-    auto c = readColor(color);
-    if (!c) return false;
-    out.color = *c;
-  }
-  return true;
-}
-
 // The component a station or source object carries, by the name the data gives it.
-using Attach = std::function<void(GameObject*)>;
-const std::map<std::string, Attach>& attachers() {
-  static const std::map<std::string, Attach> table = {
+const std::map<std::string, RestaurantContext::Attach>& baseAttachers() {
+  static const std::map<std::string, RestaurantContext::Attach> table = {
       {"Juicer", [](GameObject* o) { o->addComponent<Juicer>(); }},
       {"LemonDrinkJuicer", [](GameObject* o) { o->addComponent<LemonDrinkJuicer>(); }},
       {"WafleJuicer", [](GameObject* o) { o->addComponent<WafleJuicer>(); }},
@@ -151,41 +63,70 @@ const std::map<std::string, Attach>& attachers() {
   return table;
 }
 
-class RestaurantBuilder {
+class RestaurantBuilder final : public RestaurantContext {
  public:
-  RestaurantBuilder(Engine& engine, std::string sceneName) : engine_(engine), sceneName_(std::move(sceneName)) {}
+  RestaurantBuilder(Engine& engine, std::string sceneName) : engine_(engine), sceneName_(std::move(sceneName)) {
+    for (const auto& [name, attach] : baseAttachers()) attachers_[name] = attach;
+  }
 
   void build() {
     std::optional<JsonDocument> doc = Resources::loadJson(kSceneData);
     if (doc && doc->root().isObject()) {
       root_ = doc->root();
-      section_ = sceneSection();
-      defineSprites(root_.member("sprites"));
-      buildNodes(root_.member("tree"), nullptr);
-      addSceneObjects(section_.member("add"));
-      applyOverrides(section_.member("set"));
+      section_ = sceneSection(root_, "restaurant.json");
+      buildDocument(root_, section_);
     } else {
       Log::error(str("Restaurant scene '", sceneName_, "': assets/scenes/restaurant.json is missing or not an "
                      "object; only the level controller is built."));
     }
+    for (const RestaurantPart& part : restaurantParts())
+      if (part.addObjects) part.addObjects(*this);
     makeControllers();
     wire();
+    for (const RestaurantPart& part : restaurantParts())
+      if (part.wire) part.wire(*this);
     bindButtons();
   }
+
+  // ---- What the parts of the scene built in their own files use
+
+  const std::string& sceneName() const override { return sceneName_; }
+  void addAttacher(const std::string& component, Attach attach) override { attachers_[component] = std::move(attach); }
+  void addOperation(const std::string& name, Operation operation) override { extraOperations_[name] = std::move(operation); }
+  void buildDataFile(const std::string& resource) override {
+    std::optional<JsonDocument> doc = Resources::loadJson(resource);
+    if (!doc || !doc->root().isObject()) {
+      Log::error(str("Restaurant scene '", sceneName_, "': ", resource, " is missing or not an object; its objects are not built."));
+      return;
+    }
+    documents_.push_back(*doc);  // keeps the nodes alive while the builder runs
+    const JsonNode root = documents_.back().root();
+    buildDocument(root, sceneSection(root, resource));
+  }
+  GameManager* controller() const override { return gm_; }
+  UiMAnager* interfaceManager() const override { return ui_; }
 
  private:
   // ---- Data
 
-  JsonNode sceneSection() const {
-    JsonNode scenes = root_.member("scenes");
+  JsonNode sceneSection(const JsonNode& root, const std::string& file) const {
+    JsonNode scenes = root.member("scenes");
     JsonNode section = scenes.member(sceneName_);
     if (auto like = section.member("like").asText()) section = scenes.member(*like);
     if (!section.isObject())
-      Log::error(str("Restaurant scene: no section for '", sceneName_, "' in restaurant.json; the common objects only."));
+      Log::error(str("Restaurant scene: no section for '", sceneName_, "' in ", file, "; the common objects only."));
     return section;
   }
 
-  JsonNode value(std::string_view name) const {
+  // Sprites, the common tree, then this scene's additions and overrides.
+  void buildDocument(const JsonNode& root, const JsonNode& section) {
+    defineSprites(root.member("sprites"));
+    buildNodes(root.member("tree"), nullptr);
+    addSceneObjects(section.member("add"));
+    applyOverrides(section.member("set"));
+  }
+
+  JsonNode value(std::string_view name) const override {
     JsonNode own = section_.member("values").member(name);
     return own.valid() ? own : root_.member("values").member(name);
   }
@@ -195,7 +136,7 @@ class RestaurantBuilder {
       const JsonNode entry = sprites.at(i);
       if (SpriteRegistry::contains(entry.memberName())) continue;  // the content's own definition wins
       SpriteInfo info;
-      if (readSprite(entry, info))
+      if (SpriteRegistry::parseSprite(entry, info))
         SpriteRegistry::define(entry.memberName(), info);
       else
         Log::error(str("Restaurant scene: sprite '", entry.memberName(), "' is malformed; it draws as the placeholder."));
@@ -204,7 +145,7 @@ class RestaurantBuilder {
 
   // ---- Objects
 
-  void buildNodes(const JsonNode& list, GameObject* parent) {
+  void buildNodes(const JsonNode& list, GameObject* parent) override {
     if (!list.valid()) return;
     if (!list.isArray()) {
       Log::error(str("Restaurant scene: ", list.path(), " is not a list of objects."));
@@ -229,7 +170,7 @@ class RestaurantBuilder {
     return object;
   }
 
-  GameObject* create(const std::string& name, GameObject* parent) {
+  GameObject* create(const std::string& name, GameObject* parent) override {
     GameObject* object = engine_.createObject(name, parent);
     if (!byName_.emplace(name, object).second)
       Log::warning(str("Restaurant scene: a second object named '", name, "'; references use the first."));
@@ -306,14 +247,10 @@ class RestaurantBuilder {
       buttons_.push_back({Ref<GameObject>(object), *operation, node.member("argument").asText().value_or("")});
   }
 
-  static Image* image(GameObject* object) {
-    Image* img = object->getComponent<Image>();
-    return img ? img : object->addComponent<Image>();
-  }
 
   void attach(GameObject* object, const std::string& component) {
-    auto it = attachers().find(component);
-    if (it == attachers().end()) {
+    auto it = attachers_.find(component);
+    if (it == attachers_.end()) {
       Log::error(str("Restaurant scene: '", object->name(), "' names an unknown component '", component, "'."));
       return;
     }
@@ -337,26 +274,20 @@ class RestaurantBuilder {
       }
   }
 
-  GameObject* find(const std::string& name) const {
+  GameObject* find(const std::string& name) const override {
     auto it = byName_.find(name);
     if (it != byName_.end()) return it->second;
     Log::error(str("Restaurant scene '", sceneName_, "': no object named '", name, "'."));
     return nullptr;
   }
 
-  GameObject* findQuiet(const std::string& name) const {
+  GameObject* findQuiet(const std::string& name) const override {
     auto it = byName_.find(name);
     return it == byName_.end() ? nullptr : it->second;
   }
 
-  template <typename T>
-  T* componentOn(const std::string& name) const {
-    GameObject* object = findQuiet(name);
-    return object ? object->getComponent<T>() : nullptr;
-  }
-
   // Objects named prefix + 0, prefix + 1, ... up to the first gap.
-  std::vector<GameObject*> numbered(const std::string& prefix) const {
+  std::vector<GameObject*> numbered(const std::string& prefix) const override {
     std::vector<GameObject*> out;
     while (GameObject* o = findQuiet(prefix + std::to_string(out.size()))) out.push_back(o);
     return out;
@@ -489,7 +420,7 @@ class RestaurantBuilder {
   // Every button the data names gets one listener that calls its operation. Listeners hold Refs, so
   // a copy of a button calls into whatever its Refs point at.
   void bindButtons() {
-    using Call = std::function<void(GameObject* argument)>;
+    using Call = Operation;
     const Ref<GameManager> gm(gm_);
     const Ref<UiMAnager> ui(ui_);
     auto onGm = [gm](void (GameManager::*op)()) -> Call {
@@ -502,7 +433,7 @@ class RestaurantBuilder {
         if (ui.alive()) (ui.get()->*op)();
       };
     };
-    const std::map<std::string, Call> operations = {
+    std::map<std::string, Call> operations = {
         {"clickOnPauseButton", onUi(&UiMAnager::clickOnPauseButton)},
         {"clickOnContineuButton",
          [ui](GameObject* dialog) {
@@ -521,6 +452,7 @@ class RestaurantBuilder {
         {"clickOnDontLikeButton", onGm(&GameManager::clickOnDontLikeButton)},
         {"clickOnNotNow", onGm(&GameManager::clickOnNotNow)},
     };
+    for (const auto& [name, operation] : extraOperations_) operations[name] = operation;
     for (const PendingButton& pending : buttons_) {
       GameObject* object = pending.object.get();
       auto it = operations.find(pending.operation);
@@ -544,6 +476,9 @@ class RestaurantBuilder {
 
   Engine& engine_;
   std::string sceneName_;
+  std::map<std::string, Attach> attachers_;
+  std::map<std::string, Operation> extraOperations_;
+  std::vector<JsonDocument> documents_;
   JsonNode root_;
   JsonNode section_;
   std::map<std::string, GameObject*> byName_;

@@ -1,0 +1,9 @@
+#include "scenes/RestaurantKitchen.h"
+
+namespace zestoria {
+
+void addKitchenObjects(RestaurantContext&) {}
+
+void wireKitchen(RestaurantContext&) {}
+
+}  // namespace zestoria
