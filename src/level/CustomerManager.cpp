@@ -15,4 +15,10 @@ void CustomerManager::activeHappyCustomerPowerUp() { happyCustomerPowerUpOn = tr
 
 void CustomerManager::autoServePowerUpisActive() { autoServeOn = true; }
 
+void CustomerManager::clickedOnItem(GameObject*) {}
+
+int CustomerManager::isAnyCustomerWaiting() { return kNoWaitingCustomer; }
+
+void CustomerManager::giveCupCakeToCustomer(GameObject*, int) {}
+
 }  // namespace zestoria

@@ -26,6 +26,11 @@ class CustomerManager final : public Component {
   // Every customer that was sent leaves; the seated list is cleared.
   void resetCustomer();
   void activeHappyCustomerPowerUp();
+  // A tapped or auto-served item offered to the waiting customers.
+  void clickedOnItem(GameObject* item);
+  static constexpr int kNoWaitingCustomer = 10;
+  int isAnyCustomerWaiting();
+  void giveCupCakeToCustomer(GameObject* cupCake, int waitingCustomerNumber);
   void autoServePowerUpisActive();
 
   // ---- What this first version was asked, in order

@@ -804,6 +804,26 @@ void GameManager::commonThingsOnRateDialogue(const std::string& text) {
 // =====================================================================================================
 // Forwarders
 
+void GameManager::clickedOnItemForServing(GameObject* plateClicked) {
+  if (customerManager) customerManager->clickedOnItem(plateClicked);
+}
+
+void GameManager::adComboCoins(int coins, GameObject* pos) {
+  if (uiManager) uiManager->adComboCoins(coins, pos);
+}
+
+int GameManager::getComboCoins() { return uiManager ? uiManager->getComboCoins() : 0; }
+
+int GameManager::isAnyCustomerWaiting() {
+  return customerManager ? customerManager->isAnyCustomerWaiting() : CustomerManager::kNoWaitingCustomer;
+}
+
+void GameManager::giveCupCakeToCustomer(GameObject* cupCake, int waitingCustomerNumber) {
+  if (customerManager) customerManager->giveCupCakeToCustomer(cupCake, waitingCustomerNumber);
+}
+
+void GameManager::sendIDForTutorial(const std::string& id) { sendTutorialStep(id); }
+
 void GameManager::resetBoosts() {
   if (powerUps) powerUps->resetPowerUps();
 }

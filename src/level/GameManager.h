@@ -171,6 +171,13 @@ class GameManager final : public Component {
   void commonThingsOnRateDialogue(const std::string& text);
 
   // ---- Forwarders used by the power-up bar and the interface
+  // ---- Serving, customers and interface forwarders
+  void clickedOnItemForServing(GameObject* plateClicked);
+  void adComboCoins(int coins, GameObject* pos);
+  int getComboCoins();
+  int isAnyCustomerWaiting();  // seat index of the least patient waiting customer, 10 when none
+  void giveCupCakeToCustomer(GameObject* cupCake, int waitingCustomerNumber);
+  void sendIDForTutorial(const std::string& id);
   void resetBoosts();
   void autoServePowerUpisActive();
   void serveReadyItems();
