@@ -1,5 +1,7 @@
 #include "scenes/RestaurantCustomers.h"
+#include "scenes/RestaurantDrinks.h"
 #include "scenes/RestaurantKitchen.h"
+#include "scenes/RestaurantServing.h"
 
 namespace zestoria {
 
@@ -7,6 +9,8 @@ const std::vector<RestaurantPart>& restaurantParts() {
   static const std::vector<RestaurantPart> parts = {
       {addCustomerObjects, wireCustomers},
       {addKitchenObjects, wireKitchen},
+      {addServingObjects, wireServing},
+      {addDrinksObjects, wireDrinks},
   };
   return parts;
 }

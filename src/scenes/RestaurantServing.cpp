@@ -1,0 +1,9 @@
+#include "scenes/RestaurantServing.h"
+
+namespace zestoria {
+
+void addServingObjects(RestaurantContext&) {}
+
+void wireServing(RestaurantContext&) {}
+
+}  // namespace zestoria
