@@ -1,8 +1,12 @@
-// Customer sending, the reward step and the level-end checks. Until customers exist, a test plays
-// their part: sendNextCustomer is a customer leaving, getAndSetTargetesThing a customer paying.
+// Customer sending, the reward step and the level-end checks, with the scene's own customers: a
+// customer leaves by collecting and walking out; getAndSetTargetesThing stands for a payment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/GameConstants.h"
+#include "level/Customer.h"
+#include "level/CustomerStayPosition.h"
 #include "level/LevelHarness.h"
 #include "level/TimerOrCustomer.h"
 #include "platform/Text.h"
@@ -17,9 +21,6 @@ class CustomerSendingTest : public LevelTest {
  protected:
   CustomerSendingTest() { storeInt(GameConstants::dialogueCounter, 1); }  // no rate dialog on a win
 
-  void leave(int customers = 1) {
-    for (int i = 0; i < customers; ++i) gm().sendNextCustomer();
-  }
   void pay(int coins, int dishes = 1, bool angry = false) { gm().getAndSetTargetesThing(coins, dishes, angry); }
   // Frames until the condition holds; fails after a minute of level time.
   template <typename F>
@@ -38,21 +39,26 @@ class CustomerSendingTest : public LevelTest {
 TEST_F(CustomerSendingTest, EachLeaverBringsTheNextCustomerAndTheLastOneEndsTheLevel) {
   LevelRecord record;
   record.rows = LevelRecord::numberedRows(10);
+  record.customerTime = 900;  // nobody runs out of patience
   play(record);
   seconds(4);
   leave();  // before the opening is over
-  EXPECT_EQ(customers().sentOrders.back(), (std::vector<std::string>{"R2"}));
-  seconds(20);  // 24 s
+  EXPECT_LT(levelTime(), 8);
+  EXPECT_EQ(sentOrders().back(), (std::vector<std::string>{"R2"}));
+  untilLevelTime(24);
   EXPECT_EQ(customersSent(), 5u);
-  EXPECT_EQ(customers().sentOrders.back(), (std::vector<std::string>{"R5"}));
+  EXPECT_EQ(sentOrders().back(), (std::vector<std::string>{"R5"}));
 
   pay(100);
   leave(5);
   EXPECT_EQ(customersSent(), 10u);
-  EXPECT_EQ(customers().sentOrders.back(), (std::vector<std::string>{"R10"}));
+  EXPECT_EQ(sentOrders().back(), (std::vector<std::string>{"R10"}));
   leave(3);
   EXPECT_EQ(customersSent(), 10u);
   EXPECT_EQ(gm().customersInOut, 9);
+  // Collecting and leaving takes 2 s, as long as the level-end check the ninth leave started: that
+  // check runs first, so the decision is the one the tenth leave starts.
+  seconds(1);
   leave();  // the tenth customer to leave
   EXPECT_EQ(customersSent(), 10u);
   frames(2 * kFramesPerSecond - 1);
@@ -61,34 +67,37 @@ TEST_F(CustomerSendingTest, EachLeaverBringsTheNextCustomerAndTheLastOneEndsTheL
   EXPECT_TRUE(gm().isGameCompleted);
   EXPECT_TRUE(won());
   EXPECT_FALSE(isShown("GamePlayUI"));
-  EXPECT_EQ(customers().resetCustomerCalls, 1);
+  EXPECT_TRUE(everyCustomerSentAway());
 }
 
 TEST_F(CustomerSendingTest, ARecordWithFewerRowsThanCustomersSendsItsLastRowAgain) {
   LevelRecord record;
   record.rows = {{"A1"}, {"A2", "D1"}};
   record.customers = 4;
+  record.customerTime = 900;
   play(record);
   seconds(24);
-  EXPECT_EQ(customers().sentOrders, (Rows{{"A1"}, {"A2", "D1"}, {"A2", "D1"}, {"A2", "D1"}}));
+  EXPECT_EQ(sentOrders(), (Rows{{"A1"}, {"A2", "D1"}, {"A2", "D1"}, {"A2", "D1"}}));
 }
 
-// The clock running out sends every customer away; leavers then bring nobody, and the level is
-// decided 5 s and one frame later.
+// The clock running out sends every customer away; as they walk out they bring nobody and are not
+// counted, and the level is decided 5 s and one frame later.
 TEST_F(CustomerSendingTest, AfterTheClockRanOutLeaversBringNobodyAndTheDecisionFollowsFiveSecondsLater) {
   LevelRecord record;
   record.time = 30;
   record.rows = LevelRecord::numberedRows(10);
+  record.customerTime = 900;
   play(record);
   framesUntil([&] { return gm().isTimeOut; });
   EXPECT_EQ(clockText(), "0");
-  EXPECT_EQ(customers().resetCustomerCalls, 1);
+  EXPECT_TRUE(everyCustomerSentAway());
   EXPECT_EQ(customersSent(), 4u);
 
-  leave(2);
+  frames(3 * kFramesPerSecond);  // they have walked out
+  for (Customer* c : pool()) EXPECT_FALSE(c->isSent);
   EXPECT_EQ(customersSent(), 4u);
   EXPECT_EQ(gm().customersInOut, 0);
-  frames(5 * kFramesPerSecond);
+  frames(2 * kFramesPerSecond);
   EXPECT_FALSE(gm().isGameCompleted);
   frames(1);
   EXPECT_TRUE(gm().isGameCompleted);
@@ -101,6 +110,7 @@ TEST_F(CustomerSendingTest, ATimeLevelEndsWithItsLastCustomerAndStopsTheClock) {
   LevelRecord record;
   record.time = 100;
   record.rows = LevelRecord::numberedRows(4);
+  record.customerTime = 900;
   play(record);
   seconds(25);
   leave(4);
@@ -118,11 +128,12 @@ TEST_F(CustomerSendingTest, AfterABrokenSideTargetLeaversBringNobody) {
   LevelRecord record;
   record.sideTarget = 2;
   record.rows = LevelRecord::numberedRows(10);
+  record.customerTime = 900;
   play(record);
   seconds(24);
   gm().setSideTargetStatus(2);
-  EXPECT_EQ(customers().resetCustomerCalls, 1);
-  leave(3);
+  EXPECT_TRUE(everyCustomerSentAway());
+  seconds(3);  // they have walked out
   EXPECT_EQ(customersSent(), 4u);
   EXPECT_EQ(gm().customersInOut, 0);
 }
@@ -136,6 +147,7 @@ TEST_F(CustomerSendingTest, TheDecisionComparesTheMainTargetsProgressWithItsTota
   for (Case c : {Case{100, true}, Case{99, false}}) {
     LevelRecord record;
     record.rows = LevelRecord::numberedRows(4);
+    record.customerTime = 900;
     play(record);
     seconds(24);
     pay(c.paid);
@@ -181,31 +193,40 @@ TEST_F(CustomerSendingTest, EachPaymentFeedsTheWalletAndTheMainTarget) {
 }
 
 // A buffet table opens with the ordinary schedule; every leaver then starts a chain that sends a
-// customer at once and every 3 s, each with a random row from the second to the last but one.
+// customer at once and every 3 s, each with a random row from the second to the last but one. The
+// seats bound how many are present: a chain step that finds every seat taken still draws its row but
+// sends nobody.
 TEST_F(CustomerSendingTest, BuffetLeaversStartChainsOfRandomRows) {
   LevelRecord record;
   record.level = 146;
   record.rows = LevelRecord::numberedRows(24);
+  record.customerTime = 900;
   play(record, "IndianTableBuffet");
-  seconds(24);
-  ASSERT_EQ(customersSent(), 4u);
+  seconds(15);
+  ASSERT_EQ(customersSent(), 3u);  // one seat of four is still free
+  Customer* first = seated().front();
+  first->collectReward();
+  seconds(1);  // paid; its coin sound has drawn its clip
   random().pushInt(5);
   random().pushInt(22);
-  leave();
-  EXPECT_EQ(customersSent(), 5u);
+  while (first->customerStayPosition) frames(1);  // it leaves
+  EXPECT_EQ(customersSent(), 4u);
   EXPECT_EQ(random().calls.back(), "int 1 23");
-  EXPECT_EQ(customers().sentOrders.back(), (std::vector<std::string>{"R6"}));
+  EXPECT_EQ(sentOrders().back(), (std::vector<std::string>{"R6"}));
   frames(3 * kFramesPerSecond - 1);
-  EXPECT_EQ(customersSent(), 5u);
+  EXPECT_EQ(customersSent(), 4u);
   frames(1);
-  EXPECT_EQ(customersSent(), 6u);
-  EXPECT_EQ(customers().sentOrders.back(), (std::vector<std::string>{"R23"}));
+  EXPECT_EQ(customersSent(), 5u);
+  EXPECT_EQ(sentOrders().back(), (std::vector<std::string>{"R23"}));
+  ASSERT_LT(levelTime(), 24);
 
-  leave();  // a second chain
-  seconds(3);
-  EXPECT_EQ(customersSent(), 9u);
+  leave();  // a second chain, which takes the seat at once
+  EXPECT_EQ(customersSent(), 6u);
+  auto rowDraws = [&] { return std::count(random().calls.begin(), random().calls.end(), "int 1 23"); };
+  const auto before = rowDraws();
   seconds(60);
-  EXPECT_EQ(customersSent(), 9u + 2 * 20);
+  EXPECT_EQ(rowDraws() - before, 2 * 20);  // both chains go on, one step every 3 s each
+  EXPECT_EQ(customersSent(), 6u);          // with every seat taken
   EXPECT_EQ(gm().customerCounter, 4);
   EXPECT_EQ(gm().customersInOut, 0);
   EXPECT_FALSE(gm().isGameCompleted);
@@ -215,11 +236,12 @@ TEST_F(CustomerSendingTest, ABuffetWithTwoRowsAlwaysGivesTheSecond) {
   LevelRecord record;
   record.level = 146;
   record.rows = {{"first"}, {"second"}};
+  record.customerTime = 900;
   play(record, "IndianTableBuffet");
   seconds(4);
-  leave();
-  seconds(3);
-  EXPECT_EQ(customers().sentOrders, (Rows{{"first"}, {"second"}, {"second"}}));
+  leave();      // the leaver's chain sends at once
+  seconds(3);   // the opening's send at 8 s and the chain's next step
+  EXPECT_EQ(sentOrders(), (Rows{{"first"}, {"second"}, {"second"}, {"second"}}));
 }
 
 }  // namespace

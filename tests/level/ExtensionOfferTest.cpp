@@ -20,17 +20,17 @@ constexpr int kFramesPerSecond = 60;
 
 class ExtensionOfferTest : public LevelTest {
  protected:
-  void leave(int customers = 1) {
-    for (int i = 0; i < customers; ++i) gm().sendNextCustomer();
-  }
-  // A customer level of `rows` customers, played to its end without reaching its coins.
-  void missCustomerLevel(int rows, int gems) {
+  // A customer level of `rows` customers, played to its end without reaching its coins; the offer
+  // costs `price` when given (the leaving customers' coin sounds draw randoms before).
+  void missCustomerLevel(int rows, int gems, int price = -1) {
     storeInt(GameConstants::totalGems, gems);
     LevelRecord record;
     record.rows = LevelRecord::numberedRows(rows);
+    record.customerTime = 900;  // nobody runs out of patience
     play(record);
     seconds(24);
     leave(rows);
+    if (price >= 0) random().pushInt(price);
     seconds(2);
     ASSERT_TRUE(gm().isGameCompleted);
   }
@@ -40,6 +40,7 @@ class ExtensionOfferTest : public LevelTest {
     LevelRecord record;
     record.time = 30;
     record.rows = LevelRecord::numberedRows(10);
+    record.customerTime = 900;
     play(record);
     seconds(30 + 5 + 1);
     ASSERT_TRUE(gm().isGameCompleted);
@@ -63,8 +64,7 @@ class ExtensionOfferTest : public LevelTest {
 // The price is 30 to 39 gems, evenly; the customer offer's texts and icon; buying it spends the
 // price and sends four more customers, with the last four rows, at 3, 8, 15 and 24 s.
 TEST_F(ExtensionOfferTest, TheCustomerOfferSendsTheLastFourRowsAgain) {
-  random().pushInt(35);
-  missCustomerLevel(6, 50);
+  missCustomerLevel(6, 50, 35);
   EXPECT_NE(std::find(random().calls.begin(), random().calls.end(), "int 30 40"), random().calls.end());
   EXPECT_TRUE(isShown("WarningDialogue"));
   EXPECT_EQ(componentOf<Text>("WarningHeading")->text(), "Out of Customers!");
@@ -89,7 +89,8 @@ TEST_F(ExtensionOfferTest, TheCustomerOfferSendsTheLastFourRowsAgain) {
   EXPECT_EQ(customersSent(), before + 1);
   seconds(21);
   EXPECT_EQ(customersSent(), before + 4);
-  EXPECT_EQ(Rows(customers().sentOrders.end() - 4, customers().sentOrders.end()), (Rows{{"R3"}, {"R4"}, {"R5"}, {"R6"}}));
+  const Rows rows = sentOrders();
+  EXPECT_EQ(Rows(rows.end() - 4, rows.end()), (Rows{{"R3"}, {"R4"}, {"R5"}, {"R6"}}));
   leave(4);
   seconds(2);
   EXPECT_TRUE(gm().isGameCompleted);  // decided again, with the second offer
@@ -111,7 +112,7 @@ TEST_F(ExtensionOfferTest, TheTimeOfferRestartsTheClockAndTheRows) {
   EXPECT_TRUE(sent("get_more_time_offer_purchased"));
   seconds(3);
   EXPECT_EQ(clockText(), "37");
-  EXPECT_EQ(customers().sentOrders.back(), (std::vector<std::string>{"R1"}));
+  EXPECT_EQ(sentOrders().back(), (std::vector<std::string>{"R1"}));
   seconds(37);
   EXPECT_TRUE(gm().isTimeOut);  // the clock can run out again
 }
@@ -170,8 +171,7 @@ TEST_F(ExtensionOfferTest, NoThanksFailsTheLevel) {
 }
 
 TEST_F(ExtensionOfferTest, ADoublePressOnBuySpendsOnce) {
-  random().pushInt(30);
-  missCustomerLevel(6, 100);
+  missCustomerLevel(6, 100, 30);
   tap("BuyButton");
   tap("BuyButton");
   seconds(1);
@@ -188,6 +188,7 @@ TEST_F(ExtensionOfferTest, TheCustomerOfferOnAShortLevelUsesTheRowsThatExist) {
   record.level = 1;
   record.subLevel = 0;  // the tutorial opening: one customer after 3 s
   record.rows = LevelRecord::numberedRows(3);
+  record.customerTime = 900;
   play(record);
   seconds(3);
   leave(3);
@@ -199,7 +200,8 @@ TEST_F(ExtensionOfferTest, TheCustomerOfferOnAShortLevelUsesTheRowsThatExist) {
   EXPECT_EQ(gm().customerCounter, 0);
   EXPECT_EQ(gm().customersInOut, 0);
   seconds(24);
-  EXPECT_EQ(Rows(customers().sentOrders.end() - 3, customers().sentOrders.end()), (Rows{{"R1"}, {"R2"}, {"R3"}}));
+  const Rows rows = sentOrders();
+  EXPECT_EQ(Rows(rows.end() - 3, rows.end()), (Rows{{"R1"}, {"R2"}, {"R3"}}));
   leave(3);
   seconds(2);
   EXPECT_TRUE(gm().isGameCompleted);

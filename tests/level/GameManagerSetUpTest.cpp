@@ -6,6 +6,7 @@
 
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
+#include "level/Customer.h"
 #include "level/LevelHarness.h"
 #include "level/TargetedScript.h"
 #include "level/TimerOrCustomer.h"
@@ -45,6 +46,7 @@ using OpeningTest = LevelTest;
 TEST_F(OpeningTest, SendsFourCustomersAtThreeEightFifteenAndTwentyFourSeconds) {
   LevelRecord record;
   record.rows = LevelRecord::numberedRows(10);
+  record.customerTime = 900;  // nobody leaves
   play(record);
   int elapsed = 0;
   size_t sent = 0;
@@ -57,7 +59,7 @@ TEST_F(OpeningTest, SendsFourCustomersAtThreeEightFifteenAndTwentyFourSeconds) {
   }
   seconds(30);
   EXPECT_EQ(customersSent(), 4u);
-  EXPECT_EQ(customers().sentOrders, (std::vector<std::vector<std::string>>{{"R1"}, {"R2"}, {"R3"}, {"R4"}}));
+  EXPECT_EQ(sentOrders(), (std::vector<std::vector<std::string>>{{"R1"}, {"R2"}, {"R3"}, {"R4"}}));
   EXPECT_EQ(gm().customerCounter, 4);
 }
 
@@ -71,6 +73,7 @@ TEST_F(OpeningTest, TutorialLevelsOpenWithOneCustomerOnTheirFirstSubLevelOnly) {
     LevelRecord record;
     record.level = c.level;
     record.subLevel = c.subLevel;
+    record.customerTime = 900;
     play(record, "SeaFood");
     frames(3 * kFramesPerSecond - 1);
     EXPECT_EQ(customersSent(), 0u);
@@ -295,7 +298,8 @@ TEST_F(TargetTest, StartCopiesTheRecordAndShowsTheWallet) {
   EXPECT_EQ(c.targetLCustomerTime, 33);
   EXPECT_EQ(c.sideTarget, 2);
   EXPECT_EQ(c.totalCustomersOfLevel, 6);
-  EXPECT_EQ(customers().totalTimeOfCustomer, 33);
+  ASSERT_FALSE(pool().empty());
+  for (Customer* figure : pool()) EXPECT_EQ(figure->totalTime, 33);
   EXPECT_EQ(storedInt(GameConstants::isLevelCompleted, -1), 0);
   EXPECT_EQ(componentOf<Text>("CoinsText")->text(), "1234");
   EXPECT_EQ(componentOf<Text>("GemsText")->text(), std::to_string(walletGems()));
@@ -320,7 +324,7 @@ TEST_F(TargetTest, ARecordLoadedFromLevelDefinitionsPlaysTheSame) {
   EXPECT_EQ(clockText(), "80");
   EXPECT_TRUE(isShown("AdOn2"));
   seconds(8);
-  EXPECT_EQ(customers().sentOrders, (std::vector<std::vector<std::string>>{{"A1", "D6"}, {"PL1"}}));
+  EXPECT_EQ(sentOrders(), (std::vector<std::vector<std::string>>{{"A1", "D6"}, {"PL1"}}));
 }
 
 using UpgradeTest = LevelTest;

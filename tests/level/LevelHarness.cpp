@@ -2,12 +2,18 @@
 
 #include <sstream>
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/ItemsEconomy.h"
+#include "level/Customer.h"
+#include "level/CustomerStayPosition.h"
 #include "level/TargetedScript.h"
 #include "level/TimerOrCustomer.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "platform/Time.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/RestaurantScene.h"
 #include "services/CustomAnalytics.h"
@@ -99,7 +105,119 @@ void LevelTest::startLevel(const std::string& sceneName) {
   engine.scenes().loadScene(sceneName);
   step();  // built at the end of this frame
   step();  // the controller starts
+  levelStartFrame_ = Time::frameCount();
+  sentOrders_.clear();
+  seenSeated_.clear();
 }
+
+void LevelTest::frames(int n) {
+  for (int i = 0; i < n; ++i) {
+    step();
+    noteSeatedCustomers();
+  }
+}
+
+void LevelTest::seconds(double s) { frames(static_cast<int>(s / kStep + 0.5)); }
+
+double LevelTest::levelTime() const { return static_cast<double>(Time::frameCount() - levelStartFrame_) * kStep; }
+
+void LevelTest::untilLevelTime(double s) {
+  const int64_t target = levelStartFrame_ + static_cast<int64_t>(std::llround(s / kStep));
+  frames(static_cast<int>(std::max<int64_t>(0, target - Time::frameCount())));
+}
+
+void LevelTest::noteSeatedCustomers() const {
+  auto* manager = componentOf<CustomerManager>("CustomerManager");
+  if (!manager) return;
+  // A figure seated since the last look is a new customer; one cannot leave and sit down again
+  // within a frame, because its walk out takes longer.
+  std::vector<Ref<Customer>> now;
+  for (const Ref<Customer>& c : manager->customerOnTableList) {
+    if (!c) continue;
+    if (std::find(seenSeated_.begin(), seenSeated_.end(), c) == seenSeated_.end()) sentOrders_.push_back(c->sentOrderRow);
+    now.push_back(c);
+  }
+  seenSeated_ = std::move(now);
+}
+
+std::vector<std::vector<std::string>> LevelTest::sentOrders() const {
+  noteSeatedCustomers();
+  return sentOrders_;
+}
+
+std::vector<Customer*> LevelTest::pool() const {
+  std::vector<Customer*> out;
+  for (const Ref<Customer>& c : customers().customer)
+    if (c) out.push_back(c.get());
+  return out;
+}
+
+std::vector<Customer*> LevelTest::seated() const {
+  std::vector<Customer*> out;
+  for (const Ref<Customer>& c : customers().customerOnTableList)
+    if (c) out.push_back(c.get());
+  return out;
+}
+
+void LevelTest::waitForOrder(Customer& customer) {
+  const Ref<Customer> c(&customer);
+  for (int n = 0; n < 30 * 60 && c && c->timerCoroutineOfCustomer.isNull(); ++n) frames(1);
+  ASSERT_TRUE(c && !c->timerCoroutineOfCustomer.isNull()) << "the customer never showed its order";
+}
+
+void LevelTest::leave(int customers) {
+  for (int i = 0; i < customers; ++i) {
+    Customer* next = nullptr;
+    for (Customer* c : seated())
+      if (c->isWaiting) {
+        next = c;
+        break;
+      }
+    ASSERT_NE(next, nullptr) << "no seated customer to leave";
+    leave(*next);
+  }
+}
+
+void LevelTest::leave(Customer& customer) {
+  const Ref<Customer> c(&customer);
+  waitForOrder(customer);
+  // One frame apart at least, so that the level-end check that the previous leave started (2 s,
+  // as long as collecting and leaving takes) has looked before this customer is gone.
+  frames(1);
+  c->collectReward();
+  for (int n = 0; n < 30 * 60 && c && c->customerStayPosition; ++n) frames(1);
+  ASSERT_TRUE(c && !c->customerStayPosition) << "the customer never gave up its seat";
+}
+
+bool LevelTest::everyCustomerSentAway() const {
+  if (!seated().empty()) return false;
+  for (Customer* c : pool())
+    if (c->isWaiting) return false;
+  return true;
+}
+
+GameObject* LevelTest::servable(const std::string& productId, int price, bool drink) {
+  GameObject* o = engine.createObject("TestServable " + productId);
+  o->transform().setLocalPosition({0, -300, 0});
+  auto* item = o->addComponent<TestServable>();
+  item->idOfProduct = productId;
+  item->PRICE_OF_SERVING_ITEM(price);
+  item->isDrink = drink;
+  item->isClickable = true;
+  return o;
+}
+
+GameObject* LevelTest::plate(const std::string& productId, int price) {
+  GameObject* o = engine.createObject("TestPlate " + productId);
+  o->transform().setLocalPosition({0, -300, 0});
+  auto* item = o->addComponent<TestPlate>();
+  item->idOfProduct = productId;
+  item->PRICE_OF_SERVING_ITEM(price);
+  item->isClickable = true;
+  return o;
+}
+
+void LevelTest::serve(GameObject* item) { gm().clickedOnItemForServing(item); }
 
 void LevelTest::play(const LevelRecord& record, const std::string& sceneName) {
   writeRecord(record);
@@ -110,7 +228,7 @@ void LevelTest::tap(const std::string& objectName) {
   GameObject* o = engine.findObject(objectName);
   ASSERT_NE(o, nullptr) << "no active object named " << objectName;
   engine.tap(o);
-  step();
+  frames(1);
 }
 
 GameObject* LevelTest::object(const std::string& name) const {

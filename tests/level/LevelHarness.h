@@ -7,14 +7,35 @@
 #include "level/GameManager.h"
 #include "platform/AnalyticsService.h"
 #include "platform/EngineFixture.h"
+#include "platform/Ref.h"
 #include "platform/ScriptedRandomSource.h"
+#include "serving/OrderServingScript.h"
+#include "serving/Plate.h"
 
 namespace zestoria {
+class Customer;
 class TargetedScript;
 class TimerOrCustomer;
 }  // namespace zestoria
 
 namespace zestoria::test {
+
+// A servable item of the tests' own, until the plates and glasses exist: it counts its serving
+// actions.
+class TestServable final : public OrderServingScript {
+  Z_COMPONENT(TestServable)
+ public:
+  int servingActions = 0;
+  void onServingAction() override { ++servingActions; }
+};
+
+// A plate of the tests' own: it counts the taps no customer wanted.
+class TestPlate final : public Plate {
+  Z_COMPONENT(TestPlate)
+ public:
+  int doubleTapCounts = 0;
+  void increaseDoubleTapCounter() override { ++doubleTapCounts; }
+};
 
 // What the map leaves in the economy object for one level. `rows` are the customers' order rows.
 struct LevelRecord {
@@ -53,9 +74,13 @@ class LevelTest : public EngineTest {
   // Writes the record and starts the level.
   void play(const LevelRecord& record, const std::string& sceneName = "IndianTables");
 
-  void frames(int n) { step(n); }
+  void frames(int n);
   // Whole frames of 1/60 s, rounded to the nearest.
-  void seconds(double s) { stepSeconds(s); }
+  void seconds(double s);
+  // Seconds of level time since the controller started, in whole frames.
+  double levelTime() const;
+  // Runs frames until that level time (none when it has passed).
+  void untilLevelTime(double s);
   // A tap on the active object of that name, delivered in the next frame (which is run).
   void tap(const std::string& objectName);
 
@@ -78,14 +103,41 @@ class LevelTest : public EngineTest {
   int32_t walletGems() const;
   std::string barNumber() const;   // the target bar's progress label
   std::string clockText() const;   // the limit box's label
-  size_t customersSent() const { return customers().sentOrders.size(); }
+  // The order rows of the customers seated so far, in the order they were seated (read from the
+  // customers as they sit down, frame by frame).
+  std::vector<std::vector<std::string>> sentOrders() const;
+  size_t customersSent() const { return sentOrders().size(); }
   bool won() const { return levelEnd().levelCompletedShown > 0; }
   std::vector<int> failures() const { return levelEnd().failedReasons; }
   std::vector<std::string> designEvents() const;  // names of the analytics events without parameter
 
+  // ---- Customers
+  std::vector<Customer*> pool() const;    // every figure, in pool order
+  std::vector<Customer*> seated() const;  // the seated list, in matching order
+  // Runs frames until the customer has shown its order and started its patience (at most 30 s).
+  void waitForOrder(Customer& customer);
+  // The first n seated customers, one after another, collect what they earned and walk out; returns
+  // in the frame in which the last of them gave up its seat (and the controller counted it out).
+  // Collecting plays the coins sound, which draws a random clip.
+  void leave(int customers = 1);
+  void leave(Customer& customer);
+  // No customer waits any more and none is seated: the level sent them all away.
+  bool everyCustomerSentAway() const;
+  // A servable item on the counter with that product id and price; serve() offers it to the
+  // customers as a tap would.
+  GameObject* servable(const std::string& productId, int price = 10, bool drink = false);
+  GameObject* plate(const std::string& productId, int price = 10);
+  void serve(GameObject* item);
+
   ScriptedRandomSource& random() const;
   static void storeInt(const std::string& key, int value);
   static int storedInt(const std::string& key, int fallback = 0);
+
+ private:
+  void noteSeatedCustomers() const;
+  int64_t levelStartFrame_ = 0;
+  mutable std::vector<std::vector<std::string>> sentOrders_;
+  mutable std::vector<Ref<Customer>> seenSeated_;
 };
 
 }  // namespace zestoria::test

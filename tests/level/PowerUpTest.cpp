@@ -7,6 +7,7 @@
 #include "data/GameConstants.h"
 #include "level/AutoServeCustomerBoost.h"
 #include "level/DestroyMe.h"
+#include "level/Customer.h"
 #include "level/LevelHarness.h"
 #include "level/PowerUp.h"
 #include "level/TableDecider.h"
@@ -40,7 +41,8 @@ using PowerUpLevelTest = LevelTest;
 TEST_F(PowerUpLevelTest, StoredBoostsComeOnInOrderAndFlyToTheirSlots) {
   setAllFlags(1);
   play(LevelRecord{});
-  EXPECT_TRUE(customers().happyCustomerPowerUpOn);
+  ASSERT_FALSE(pool().empty());
+  for (Customer* c : pool()) EXPECT_TRUE(c->isAutoOn);
   EXPECT_EQ(componentOf<StoveManager>("StoveManager")->saveBurntPowerUpCalls, 1);
   EXPECT_EQ(componentOf<StoveManager>("StoveManager")->activeInstantCookingCalls, 1);
   EXPECT_EQ(componentOf<SauceManager>("SauceManager")->instantCookPowerUpCalls, 1);
@@ -85,7 +87,7 @@ TEST_F(PowerUpLevelTest, BuffetTablesKeepTheBoostsForLater) {
   record.level = 146;
   record.rows = LevelRecord::numberedRows(24);
   play(record, "IndianTableBuffet");
-  EXPECT_FALSE(customers().happyCustomerPowerUpOn);
+  for (Customer* c : pool()) EXPECT_FALSE(c->isAutoOn);
   EXPECT_FALSE(gm().doubleCoinsOn);
   EXPECT_FALSE(isShown("PowerUpIcon0"));
   for (const std::string* flag : kFlags) EXPECT_EQ(storedInt(*flag), 1) << *flag;
@@ -101,7 +103,7 @@ TEST_F(PowerUpLevelTest, AutoServeGoesThroughTheControllerToEveryServingManager)
   EXPECT_EQ(componentOf<GlassHolderManager>("GlassHolderManager")->autoServePowerUpisActiveCalls, 1);
   EXPECT_EQ(componentOf<WafleHolderManager>("WafleHolderManager")->autoServePowerUpisActiveCalls, 1);
   EXPECT_EQ(componentOf<DessertHolderManager>("DessertHolderManager")->autoServePowerUpisActiveCalls, 1);
-  EXPECT_TRUE(customers().autoServeOn);
+  for (Customer* c : pool()) EXPECT_TRUE(c->isAutoServeOn);
   EXPECT_EQ(componentOf<PlateManager>("PlateManager")->serveReadyItemsCalls, 1);
   EXPECT_EQ(componentOf<DessertHolderManager>("DessertHolderManager")->serveReadyItemsCalls, 1);
 

@@ -15,6 +15,7 @@ class SideTargetTest : public LevelTest {
     LevelRecord record;
     record.sideTarget = sideTarget;
     record.rows = LevelRecord::numberedRows(10);
+    record.customerTime = 900;  // nobody runs out of patience
     play(record);
     seconds(24);
   }
@@ -28,7 +29,7 @@ TEST_F(SideTargetTest, TheMatchingEventFailsTheLevelFourSecondsLater) {
   gm().getAndSetTargetesThing(1000, 1, false);
   gm().setSideTargetStatus(2);
   EXPECT_TRUE(gm().sideTargetStatus);
-  EXPECT_EQ(customers().resetCustomerCalls, 1);
+  EXPECT_TRUE(everyCustomerSentAway());
   frames(4 * kFramesPerSecond - 1);
   EXPECT_TRUE(failures().empty());
   EXPECT_TRUE(isShown("GamePlayUI"));
@@ -46,7 +47,7 @@ TEST_F(SideTargetTest, OtherEventsLeaveTheLevelRunning) {
   for (Case c : {Case{1, 3}, Case{3, 2}, Case{0, 1}, Case{0, 3}}) {
     playWithSideTarget(c.sideTarget);
     gm().setSideTargetStatus(c.event);
-    gm().sendNextCustomer();
+    leave();
     seconds(5);
     EXPECT_FALSE(gm().sideTargetStatus) << c.sideTarget << " " << c.event;
     EXPECT_EQ(customersSent(), 5u) << c.sideTarget << " " << c.event;
@@ -86,7 +87,7 @@ TEST_F(SideTargetTest, ABrokenSideTargetStaysBrokenForTheLevel) {
   EXPECT_FALSE(isShown("WarningDialogue"));
   seconds(4);
   EXPECT_EQ(failures(), std::vector<int>{3});
-  EXPECT_EQ(customers().resetCustomerCalls, 1);
+  EXPECT_TRUE(everyCustomerSentAway());
 }
 
 }  // namespace

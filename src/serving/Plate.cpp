@@ -1,0 +1,7 @@
+#include "serving/Plate.h"
+
+namespace zestoria {
+
+void Plate::increaseDoubleTapCounter() {}
+
+}  // namespace zestoria
