@@ -14,6 +14,7 @@
 #include "level/PowerUp.h"
 #include "level/Tutorial.h"
 #include "level/UiMAnager.h"
+#include "platform/Engine.h"
 #include "platform/FrameAnimation.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -24,13 +25,17 @@
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "serving/GolGapppayWater.h"
+#include "serving/PattyBun.h"
 #include "serving/PlateManager.h"
 #include "serving/SauceManager.h"
+#include "serving/SausagesBun.h"
 #include "serving/VegitableManager.h"
 #include "services/AdsManager.h"
 #include "services/AdsUtility.h"
 #include "services/CustomAnalytics.h"
 #include "services/SoundManager.h"
+#include "stations/BreakFastCoffee.h"
+#include "stations/BreakFastJuicer.h"
 #include "stations/CakeMaker.h"
 #include "stations/CoffeHolderManager.h"
 #include "stations/CoffeeJuicer.h"
@@ -38,6 +43,7 @@
 #include "stations/GlassHolderManager.h"
 #include "stations/Juicer.h"
 #include "stations/LemonDrinkJuicer.h"
+#include "stations/SoupBreakFastJuicer.h"
 #include "stations/WafleHolderManager.h"
 #include "stations/WafleJuicer.h"
 
@@ -804,6 +810,159 @@ void GameManager::commonThingsOnRateDialogue(const std::string& text) {
 // =====================================================================================================
 // Forwarders
 
+void GameManager::assignMeatToStove(GameObject* item) {
+  if (stoveManager) {
+    stoveManager->placeItemOnStove(item);
+  } else if (item) {
+    // A raw clone that no stove can take would lie on the counter for good.
+    Log::error(str("GameManager: no stove manager; the raw '", item->name(), "' is dropped."));
+    item->engine().destroy(item);
+  }
+}
+
+void GameManager::placeMeatInPLate(GameObject* item) {
+  if (plateManager) plateManager->placeCookingItemInPlate(item);
+}
+
+void GameManager::clickeOnVegitable(GameObject* vegi) {
+  if (plateManager) plateManager->adAdOn(vegi);
+}
+
+void GameManager::clickeOnSauce(GameObject* sauce) {
+  if (plateManager) plateManager->adAdOn3(sauce);
+}
+
+void GameManager::clickeOnSweet(GameObject* sweet) {
+  if (plateManager) plateManager->adAdOn3(sweet);
+}
+
+void GameManager::clickOnBun(GameObject* buns) {
+  if (!buns || !plateManager) return;
+  if (buns->getComponent<PattyBun>())
+    plateManager->placePattyBun(buns);
+  else if (buns->getComponent<SausagesBun>())
+    plateManager->placeSausageBun(buns);
+}
+
+void GameManager::changePLateImage() {
+  if (plateManager) plateManager->changePLateImage();
+}
+
+void GameManager::jugFillGlass(GameObject* glass) {
+  if (juicer) juicer->jugFillGlass(glass);
+}
+
+void GameManager::lemonDrinkFillGlass(GameObject* glass) {
+  if (lemonDrinkJuicer) lemonDrinkJuicer->LemonDrinkJugFillGlass(glass);
+}
+
+void GameManager::breakfastFillGlass(GameObject* glass) {
+  if (juicerBreakfast) juicerBreakfast->breakFastCoffeeJugFillGlass(glass);
+}
+
+void GameManager::breakfastCoffeeFillGlass(GameObject* glass) {
+  if (coffeeBreakfast) coffeeBreakfast->jugCoffeeFillGlass(glass);
+}
+
+void GameManager::breakfastSoupFillGlass(GameObject* glass) {
+  if (soupBreakfast) soupBreakfast->jugSoupFillGlass(glass);
+}
+
+void GameManager::coffeFillGlass(GameObject* glass) {
+  if (coffeejuicer) coffeejuicer->jugFillGlass(glass);
+}
+
+void GameManager::wafleFillGlass(GameObject* glass) {
+  if (!glass) return;
+  const std::array<std::pair<const char*, const Ref<WafleJuicer>*>, 3> irons = {
+      {{"wafle1", &waflejuicer1}, {"wafle2", &waflejuicer2}, {"wafle3", &waflejuicer3}}};
+  for (const auto& [tag, iron] : irons) {
+    if (!glass->compareTag(tag)) continue;
+    if (*iron) (*iron)->jugFillGlass(glass);
+    return;
+  }
+}
+
+void GameManager::glassFilled() {
+  if (glassHolderManager) glassHolderManager->glassFilled();
+}
+
+void GameManager::glassLemonDrinkFilled() {
+  if (glassHolderManager) glassHolderManager->glassLemonDrinkFilled();
+}
+
+void GameManager::glassBreakfastsFilled() {
+  if (glassHolderManager) glassHolderManager->glassBreakfastFilled();
+}
+
+void GameManager::glassBreakfastsCoffeeFilled() {
+  if (glassHolderManager) glassHolderManager->glassBreakfastCoffeeFilled();
+}
+
+void GameManager::glassBreakfastsSoupFilled() {
+  if (glassHolderManager) glassHolderManager->glassBreakfastSoupFilled();
+}
+
+void GameManager::coffeeFilled() {
+  if (coffeeHolderManager) coffeeHolderManager->glassFilled();
+}
+
+void GameManager::wafleFilled(GameObject* waflesObj) {
+  if (wafleHolderManager) wafleHolderManager->glassFilled(waflesObj);
+}
+
+void GameManager::placeJugOnOriginalPlace() {
+  if (juicer) juicer->placeJugOnOriginalPlace();
+}
+
+void GameManager::placeJugOnOriginalPlaceLemonDrinkMode() {
+  if (lemonDrinkJuicer) lemonDrinkJuicer->placeJugOnOriginalPlace();
+}
+
+void GameManager::placeJugOnOriginalPlaceBreakfastMode() {
+  if (juicerBreakfast) juicerBreakfast->placeJugOnOriginalPlace();
+}
+
+void GameManager::placeJugOnOriginalPlaceBreakfastCoffeeMode() {
+  if (coffeeBreakfast) coffeeBreakfast->placeJugOnOriginalPlace();
+}
+
+void GameManager::placeJugOnOriginalPlaceBreakfastSoupMode() {
+  if (soupBreakfast) soupBreakfast->placeJugOnOriginalPlace();
+}
+
+void GameManager::placeWafleJugOnOriginalPlace1() {
+  if (waflejuicer1) waflejuicer1->placeJugOnOriginalPlace();
+}
+
+void GameManager::placeWafleJugOnOriginalPlace2() {
+  if (waflejuicer2) waflejuicer2->placeJugOnOriginalPlace();
+}
+
+void GameManager::placeWafleJugOnOriginalPlace3() {
+  if (waflejuicer3) waflejuicer3->placeJugOnOriginalPlace();
+}
+
+void GameManager::sendCakeOnPositions(GameObject* cake) {
+  if (dessertHolderManager) dessertHolderManager->placeCakesOnTable(cake);
+}
+
+void GameManager::sendPieOnPositions(GameObject* pie) {
+  if (dessertHolderManager) dessertHolderManager->sendPieOnPositions(pie);
+}
+
+void GameManager::sendSodaGlassOnPositions(GameObject* glass) {
+  if (glassHolderManager) glassHolderManager->placeSodaGlassOnTable(glass);
+}
+
+void GameManager::sendSodaWafleOnPositions(GameObject* glass) {
+  if (wafleHolderManager) wafleHolderManager->placeSodaGlassOnTable(glass);
+}
+
+void GameManager::upgradeJuicer() {
+  if (juicer) juicer->upgradeItem();
+}
+
 void GameManager::clickedOnItemForServing(GameObject* plateClicked) {
   if (customerManager) customerManager->clickedOnItem(plateClicked);
 }
@@ -826,6 +985,15 @@ void GameManager::sendIDForTutorial(const std::string& id) { sendTutorialStep(id
 
 void GameManager::resetBoosts() {
   if (powerUps) powerUps->resetPowerUps();
+}
+
+void GameManager::changeScene(int number) {
+  if (uiManager) uiManager->loadScene(number);
+}
+
+void GameManager::clickOnAdsButton() {
+  if (SoundManager* s = sound()) s->buttonSound(1);
+  CustomAnalytics::logDesignEvent("ad_button_gameplay_clicked");
 }
 
 void GameManager::autoServePowerUpisActive() {

@@ -170,8 +170,49 @@ class GameManager final : public Component {
   void clickOnNotNow();
   void commonThingsOnRateDialogue(const std::string& text);
 
-  // ---- Forwarders used by the power-up bar and the interface
-  // ---- Serving, customers and interface forwarders
+  // ---- Station event relay: each forwarder is one call on the controller's reference to the station
+  // that handles the event; an empty reference is skipped.
+  // Cooking and plating (item clones).
+  void assignMeatToStove(GameObject* item);  // a raw clone to the stoves; without them it is dropped
+  void placeMeatInPLate(GameObject* item);
+  void clickeOnVegitable(GameObject* vegi);
+  void clickeOnSauce(GameObject* sauce);
+  void clickeOnSweet(GameObject* sweet);
+  void clickOnBun(GameObject* buns);  // a burger bun (PattyBun) first, else a hot-dog bun (SausagesBun)
+  void changePLateImage();
+  // Jugs, glasses and waffles.
+  void jugFillGlass(GameObject* glass);
+  void lemonDrinkFillGlass(GameObject* glass);
+  void breakfastFillGlass(GameObject* glass);
+  void breakfastCoffeeFillGlass(GameObject* glass);
+  void breakfastSoupFillGlass(GameObject* glass);
+  void coffeFillGlass(GameObject* glass);
+  void wafleFillGlass(GameObject* glass);  // the iron named by the glass's tag "wafle1" to "wafle3"
+  void glassFilled();
+  void glassLemonDrinkFilled();
+  void glassBreakfastsFilled();
+  void glassBreakfastsCoffeeFilled();
+  void glassBreakfastsSoupFilled();
+  void coffeeFilled();
+  void wafleFilled(GameObject* waflesObj);
+  void placeJugOnOriginalPlace();  // always the juice jug
+  void placeJugOnOriginalPlaceLemonDrinkMode();
+  void placeJugOnOriginalPlaceBreakfastMode();
+  void placeJugOnOriginalPlaceBreakfastCoffeeMode();
+  void placeJugOnOriginalPlaceBreakfastSoupMode();
+  void placeWafleJugOnOriginalPlace1();
+  void placeWafleJugOnOriginalPlace2();
+  void placeWafleJugOnOriginalPlace3();
+  // Makers and holders.
+  void sendCakeOnPositions(GameObject* cake);
+  void sendPieOnPositions(GameObject* pie);
+  void sendSodaGlassOnPositions(GameObject* glass);
+  void sendSodaWafleOnPositions(GameObject* glass);
+  void fillSodaGlass() {}
+  void sendGlassOnPositions(GameObject* glass) {}
+  void sendWafleOnPositions(GameObject* glass) {}
+  void upgradeJuicer();
+  // Serving, customers and interface.
   void clickedOnItemForServing(GameObject* plateClicked);
   void adComboCoins(int coins, GameObject* pos);
   int getComboCoins();
@@ -179,6 +220,9 @@ class GameManager final : public Component {
   void giveCupCakeToCustomer(GameObject* cupCake, int waitingCustomerNumber);
   void sendIDForTutorial(const std::string& id);
   void resetBoosts();
+  void changeScene(int number);  // the menu scene, whatever the number
+  void clickOnAdsButton();
+  // Auto-serve, switched on through the power-up bar.
   void autoServePowerUpisActive();
   void serveReadyItems();
 

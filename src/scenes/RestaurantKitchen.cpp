@@ -1,9 +1,381 @@
 #include "scenes/RestaurantKitchen.h"
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cooking/Bhaji.h"
+#include "cooking/BhajiStove.h"
+#include "cooking/CakeStove.h"
+#include "cooking/Cakes.h"
+#include "cooking/ChiniesRice.h"
+#include "cooking/Chinies_Rice_Stove.h"
+#include "cooking/CookingItemManager.h"
+#include "cooking/Dosa.h"
+#include "cooking/DosaStove.h"
+#include "cooking/Egg.h"
+#include "cooking/EggStove.h"
+#include "cooking/Fish.h"
+#include "cooking/FishChinese.h"
+#include "cooking/FishChineseStove.h"
+#include "cooking/FishStove.h"
+#include "cooking/Ghinga.h"
+#include "cooking/GhinghaStove.h"
+#include "cooking/GhulabJamin.h"
+#include "cooking/GhulabJaminStove.h"
+#include "cooking/GolGappayButton.h"
+#include "cooking/GolGapppayStove.h"
+#include "cooking/Jalaibi.h"
+#include "cooking/JalaibiStove.h"
+#include "cooking/Kabab.h"
+#include "cooking/KababStove.h"
+#include "cooking/MandiMeat.h"
+#include "cooking/MandiMeatStove.h"
+#include "cooking/MandiRice.h"
+#include "cooking/Narial.h"
+#include "cooking/NarialStove.h"
+#include "cooking/PanCake.h"
+#include "cooking/PanCakeStove.h"
+#include "cooking/Patty.h"
+#include "cooking/PattyStove.h"
+#include "cooking/PlatterBread.h"
+#include "cooking/PlatterStove.h"
+#include "cooking/Poori.h"
+#include "cooking/PooriStove.h"
+#include "cooking/Pratha.h"
+#include "cooking/PrathaStove.h"
+#include "cooking/RiceCookerStove.h"
+#include "cooking/Shashlik.h"
+#include "cooking/ShashlikStove.h"
+#include "cooking/ShawarmaBread.h"
+#include "cooking/ShawarmaMachineStove.h"
+#include "cooking/ShawarmaMeat.h"
+#include "cooking/ShawarmaStove.h"
+#include "cooking/StoveManager.h"
+#include "level/GameManager.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "scenes/SceneData.h"
+#include "serving/PlateManager.h"
+
 namespace zestoria {
+namespace {
 
-void addKitchenObjects(RestaurantContext&) {}
+// assets/scenes/kitchen.json, in the format of restaurant.json ("sprites", "tree", "scenes" with
+// "add" and "set" per scene), plus what only the kitchen reads:
+//   "foods"   food class -> "nameOfItem", "raw" (sprite of the raw body and of the counter source),
+//             "cooked" (the cooked look per tier 0..2, also what a plate shows), "burnt", "size"
+//   "stoves"  stove class -> "sprite" and "size" of the body, "scaleOfItem", "item" (where an item
+//             sits), "timer" (where the timer sits), "smoke" (where it rises), "decor" (objects drawn
+//             on the body: "sprite", "position"), and "picture" (the fryer's own picture)
+//   "parts"   what every stove shares: "timerSize", "timer" (background sprites, cooking then
+//             burning), "ring" (ring sprites, likewise), "smoke" (the two smoke sprites), "lock"
+// A stove node in a scene's "add" names its class with "component" and may carry "unlockedNumber"
+// (its stored unlock key is the class's prefix plus this number) and "locked" (not bought yet). A
+// source node names its food class with "component" and its bin with "trash". A scene's "sources"
+// turns objects built by restaurant.json into counter sources: object name -> "food", "trash".
+constexpr const char* kKitchenData = "scenes/kitchen";
 
-void wireKitchen(RestaurantContext&) {}
+template <typename S>
+void addStoveTo(std::vector<Ref<S>> StoveManager::*list, StoveManager& manager, GameObject* object) {
+  (manager.*list).push_back(object->getComponent<S>());
+}
+
+struct StoveKind {
+  std::function<void(GameObject*)> attach;
+  std::function<void(StoveManager&, GameObject*)> addToList;
+};
+
+// A kind under its class's own name, as the data names it.
+template <typename S>
+std::pair<const std::string, StoveKind> stoveKind(std::vector<Ref<S>> StoveManager::*list) {
+  return {S().typeName(), StoveKind{[](GameObject* o) { o->addComponent<S>(); },
+                                    [list](StoveManager& m, GameObject* o) { addStoveTo(list, m, o); }}};
+}
+
+// Every stove class by the name the data gives it, with its list in the stove manager.
+const std::map<std::string, StoveKind>& stoveKinds() {
+  static const std::map<std::string, StoveKind> kinds = {
+      stoveKind(&StoveManager::pattyStove),
+      stoveKind(&StoveManager::eggStove),
+      stoveKind(&StoveManager::ghingaStove),
+      stoveKind(&StoveManager::golGapppayStove),
+      stoveKind(&StoveManager::cakeStoves),
+      stoveKind(&StoveManager::panCakeStoves),
+      stoveKind(&StoveManager::fishChineseStoves),
+      stoveKind(&StoveManager::platterStoves),
+      stoveKind(&StoveManager::GhulabJaminStove),
+      stoveKind(&StoveManager::narialStoves),
+      stoveKind(&StoveManager::fishStove),
+      stoveKind(&StoveManager::shashlikStove),
+      stoveKind(&StoveManager::chinies_Rice_Stove),
+      stoveKind(&StoveManager::bhajiStoves),
+      stoveKind(&StoveManager::pooriStoves),
+      stoveKind(&StoveManager::dosaStoves),
+      stoveKind(&StoveManager::prathaStoves),
+      stoveKind(&StoveManager::kababStoves),
+      stoveKind(&StoveManager::jalaibiStoves),
+      stoveKind(&StoveManager::shawarmaStoves),
+      stoveKind(&StoveManager::shawarmaMachineStoves),
+      stoveKind(&StoveManager::riceCookerStove),
+      stoveKind(&StoveManager::mandiMeatStove),
+  };
+  return kinds;
+}
+
+template <typename F>
+std::pair<const std::string, std::function<void(GameObject*)>> foodKind() {
+  return {F().typeName(), [](GameObject* o) { o->addComponent<F>(); }};
+}
+
+// Every cookable food by the name the data gives it.
+const std::map<std::string, std::function<void(GameObject*)>>& foodKinds() {
+  static const std::map<std::string, std::function<void(GameObject*)>> kinds = {
+      foodKind<Patty>(),       foodKind<Egg>(),           foodKind<Ghinga>(),       foodKind<GolGappayButton>(),
+      foodKind<PanCake>(),     foodKind<Cakes>(),         foodKind<FishChinese>(),  foodKind<PlatterBread>(),
+      foodKind<GhulabJamin>(), foodKind<Narial>(),        foodKind<Fish>(),         foodKind<ChiniesRice>(),
+      foodKind<Shashlik>(),    foodKind<Kabab>(),         foodKind<Pratha>(),       foodKind<MandiMeat>(),
+      foodKind<MandiRice>(),   foodKind<Bhaji>(),         foodKind<Dosa>(),         foodKind<Poori>(),
+      foodKind<Jalaibi>(),     foodKind<ShawarmaBread>(), foodKind<ShawarmaMeat>(),
+  };
+  return kinds;
+}
+
+constexpr float kHiddenTimerScale = 0.7f;
+constexpr size_t kTiers = 3;
+
+// The kitchen data of one scene: the whole document and this scene's section.
+struct KitchenData {
+  std::optional<JsonDocument> doc;
+  JsonNode root, section;
+};
+
+KitchenData loadKitchenData(const std::string& sceneName) {
+  KitchenData data;
+  data.doc = Resources::loadJson(kKitchenData);
+  if (!data.doc || !data.doc->root().isObject()) return data;  // the builder has logged it already
+  data.root = data.doc->root();
+  const JsonNode scenes = data.root.member("scenes");
+  data.section = scenes.member(sceneName);
+  if (auto like = data.section.member("like").asText()) data.section = scenes.member(*like);
+  return data;
+}
+
+// The parts of the kitchen that the level uses, made and wired from the data.
+class KitchenWiring {
+ public:
+  KitchenWiring(RestaurantContext& scene, KitchenData data) : scene_(scene), data_(std::move(data)) {
+    GameManager* gm = scene.controller();
+    stoves_ = gm && gm->stoveManager ? gm->stoveManager.get() : nullptr;
+    sources_ = gm && gm->cookingItemManager ? gm->cookingItemManager.get() : nullptr;
+    plates_ = gm && gm->plateManager ? gm->plateManager.get() : nullptr;
+    parts_ = data_.root.member("parts");
+  }
+
+  void wire() {
+    if (!stoves_ || !sources_) {
+      Log::error(str("Restaurant scene '", scene_.sceneName(),
+                     "': no stove or cooking-item manager; the kitchen is not wired."));
+      return;
+    }
+    if (GameManager* gm = scene_.controller()) {
+      stoves_->gameManager = gm;
+      sources_->gameManager = gm;
+    }
+    walk(data_.section.member("add"));
+    const JsonNode sources = data_.section.member("sources");
+    for (size_t i = 0; i < sources.count(); ++i) {
+      const JsonNode entry = sources.at(i);
+      if (GameObject* object = scene_.find(entry.memberName())) wireSource(object, entry);
+    }
+  }
+
+ private:
+  // Every stove and source node of the scene's additions, in data order (which is scene order).
+  void walk(const JsonNode& node) {
+    if (node.isArray()) {
+      for (size_t i = 0; i < node.count(); ++i) walk(node.at(i));
+      return;
+    }
+    if (!node.isObject()) return;
+    if (!node.hasMember("name")) {  // the "add" map: parent name -> list
+      for (size_t i = 0; i < node.count(); ++i) walk(node.at(i));
+      return;
+    }
+    if (auto component = node.member("component").asText()) {
+      GameObject* object = scene_.findQuiet(*node.member("name").asText());
+      if (object && stoveKinds().count(*component)) wireStove(object, *component, node);
+      if (object && foodKinds().count(*component)) wireSource(object, node);
+    }
+    walk(node.member("children"));
+  }
+
+  // ---- Stoves
+
+  void wireStove(GameObject* object, const std::string& kind, const JsonNode& node) {
+    auto* stove = object->getComponent<Stove>();
+    if (!stove) return;
+    const JsonNode look = data_.root.member("stoves").member(kind);
+    if (!look.valid()) Log::error(str("Restaurant scene: kitchen.json has no looks for '", kind, "'."));
+    const bool locked = readBool(node.member("locked")).value_or(false);
+    stove->stoveManager = stoves_;
+    stove->isLocked = locked;
+    stove->isFree = !locked;
+    stove->unlockedNumber = node.member("unlockedNumber").asInt().value_or(0);
+    stove->scaleOfItem = static_cast<float>(look.member("scaleOfItem").asDouble().value_or(1.0));
+    stove->counterImages = readTexts(parts_.member("timer"));
+    stove->counterChildImages = readTexts(parts_.member("ring"));
+
+    Image* body = image(object);
+    if (!node.hasMember("sprite")) body->setSprite(readText(look.member("sprite")).value_or(""));
+    if (!node.hasMember("size"))
+      if (auto size = readVector(look.member("size"))) object->transform().setSize({size->x, size->y});
+    body->setTapTarget(false);
+
+    const std::string& name = object->name();
+    if (auto picture = readText(look.member("picture"))) {
+      GameObject* own = part(name + "Picture", object, *picture, Vec3{});
+      own->setActive(!locked);
+      if (auto* fryer = dynamic_cast<FishStove*>(stove)) fryer->byDelfaultStove = own;
+    }
+    const JsonNode decor = look.member("decor");
+    for (size_t i = 0; i < decor.count(); ++i)
+      part(name + "Decor" + std::to_string(i), object, readText(decor.at(i).member("sprite")).value_or(""),
+           readVector(decor.at(i).member("position")).value_or(Vec3{}));
+
+    GameObject* spot = scene_.create(name + "Item", object);
+    spot->transform().setLocalPosition(readVector(look.member("item")).value_or(Vec3{}));
+    stove->positionOfItem = spot;
+
+    const std::vector<std::string> smoke = readTexts(parts_.member("smoke"));
+    if (look.hasMember("smoke"))
+      for (size_t i = 0; i < smoke.size(); ++i) {
+        GameObject* puff = part(name + "Smoke" + std::to_string(i), object, smoke[i],
+                                readVector(look.member("smoke")).value_or(Vec3{}));
+        puff->setActive(false);
+        stove->smoke.push_back(puff);
+      }
+
+    GameObject* lock = part(name + "Lock", object, readText(parts_.member("lock")).value_or(""), Vec3{});
+    lock->setActive(locked);
+    stove->lockOfStove = lock;
+
+    stove->timer = makeTimer(name, object, readVector(look.member("timer")).value_or(Vec3{}), *stove);
+    stoveKinds().at(kind).addToList(*stoves_, object);
+  }
+
+  // The timer: its background, and its ring as its first child; hidden at 0.7 until a load shows it.
+  GameObject* makeTimer(const std::string& name, GameObject* stove, Vec3 position, const Stove& s) {
+    const Vec3 size = readVector(parts_.member("timerSize")).value_or(Vec3::all(22));
+    GameObject* timer = part(name + "Timer", stove, s.counterImages.empty() ? "" : s.counterImages[0], position);
+    timer->transform().setSize({size.x, size.y});
+    timer->transform().setLocalScale(Vec3::all(kHiddenTimerScale));
+    GameObject* ring = part(name + "Ring", timer, s.counterChildImages.empty() ? "" : s.counterChildImages[0], Vec3{});
+    ring->transform().setSize({size.x, size.y});
+    Image* fill = ring->getComponent<Image>();
+    fill->setFillMethod(FillMethod::Radial360);
+    fill->setFillAmount(0);
+    timer->setActive(false);
+    return timer;
+  }
+
+  // A picture on a stove or source that takes no taps, at its sprite's native size.
+  GameObject* part(const std::string& name, GameObject* parent, const std::string& sprite, Vec3 position) {
+    GameObject* object = scene_.create(name, parent);
+    object->transform().setLocalPosition(position);
+    Image* picture = image(object);
+    picture->setSprite(sprite);
+    picture->setNativeSize();
+    picture->setTapTarget(false);
+    return object;
+  }
+
+  // ---- Counter sources
+
+  void wireSource(GameObject* object, const JsonNode& node) {
+    auto* item = object->getComponent<CookingItem>();
+    if (!item) {
+      Log::error(str("Restaurant scene: kitchen source '", object->name(), "' carries no cookable food."));
+      return;
+    }
+    const JsonNode look = data_.root.member("foods").member(item->foodName());
+    if (!look.valid()) Log::error(str("Restaurant scene: kitchen.json has no looks for '", item->foodName(), "'."));
+    const std::string raw = readText(look.member("raw")).value_or("");
+    const std::string burnt = readText(look.member("burnt")).value_or("");
+    std::vector<std::string> cooked = readTexts(look.member("cooked"));
+    if (cooked.size() != kTiers) {
+      Log::error(str("Restaurant scene: kitchen.json's '", item->foodName(), "' needs ", kTiers, " cooked looks."));
+      cooked.resize(kTiers, cooked.empty() ? "" : cooked.front());
+    }
+
+    item->cookingItemManager = sources_;
+    if (auto trash = readText(node.member("trash"))) item->trashObject = scene_.find(*trash);
+    item->nameOfItem = readText(look.member("nameOfItem")).value_or("");
+    item->isClickable = true;
+    item->Upgraded0mages = {raw, cooked[0], burnt};
+    item->Upgraded1Images = {raw, cooked[1], burnt};
+    item->upgraded2Images = {raw, cooked[2], burnt};
+    item->imagesTransforamtion = item->Upgraded0mages;
+    item->cookingItemRawImages = {raw, raw, raw};
+    item->cookingItemPlate = cooked;
+    item->plateCookingItemImage = cooked[0];
+    if (auto* coconut = dynamic_cast<Narial*>(item); coconut && plates_) coconut->narialPlates = plates_->narialPlates;
+
+    Image* body = image(object);
+    body->setSprite(raw);
+    if (auto size = readVector(look.member("size")); size && !node.hasMember("size"))
+      object->transform().setSize({size->x, size->y});
+
+    // The cooked overlay: clear on the source, faded in on a clone by its stove.
+    GameObject* overlay = part(object->name() + "Cooked", object, cooked[0], Vec3{});
+    overlay->getComponent<Image>()->setAlpha(0);
+    overlay->setSiblingIndex(0);
+    if (auto tray = readText(look.member("tray"))) {  // a cake's second child, which its clones hide
+      GameObject* second =
+          part(object->name() + "Tray", object, *tray, readVector(look.member("trayPosition")).value_or(Vec3{}));
+      second->setSiblingIndex(1);
+    }
+    sources_->cookingItems.push_back(item);
+  }
+
+  RestaurantContext& scene_;
+  KitchenData data_;
+  JsonNode parts_;
+  StoveManager* stoves_ = nullptr;
+  CookingItemManager* sources_ = nullptr;
+  PlateManager* plates_ = nullptr;
+};
+
+}  // namespace
+
+void addKitchenObjects(RestaurantContext& scene) {
+  for (const auto& [name, kind] : stoveKinds()) scene.addAttacher(name, kind.attach);
+  for (const auto& [name, attach] : foodKinds()) scene.addAttacher(name, attach);
+  scene.buildDataFile(kKitchenData);
+
+  // Objects of restaurant.json that are counter sources here (the gol-gappa, gulab-jamun and coconut
+  // buttons of the unlock row) get their food.
+  const KitchenData data = loadKitchenData(scene.sceneName());
+  const JsonNode sources = data.section.member("sources");
+  for (size_t i = 0; i < sources.count(); ++i) {
+    const JsonNode entry = sources.at(i);
+    GameObject* object = scene.find(entry.memberName());
+    auto food = readText(entry.member("food"));
+    if (!object || !food) continue;
+    auto kind = foodKinds().find(*food);
+    if (kind == foodKinds().end()) {
+      Log::error(
+          str("Restaurant scene: kitchen source '", entry.memberName(), "' names an unknown food '", *food, "'."));
+      continue;
+    }
+    kind->second(object);
+  }
+}
+
+void wireKitchen(RestaurantContext& scene) { KitchenWiring(scene, loadKitchenData(scene.sceneName())).wire(); }
 
 }  // namespace zestoria

@@ -1,0 +1,137 @@
+#pragma once
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cooking/CakeStove.h"
+#include "cooking/CookingItem.h"
+#include "cooking/EggStove.h"
+#include "cooking/FishChineseStove.h"
+#include "cooking/FishStove.h"
+#include "cooking/GhinghaStove.h"
+#include "cooking/GhulabJaminStove.h"
+#include "cooking/GolGapppayStove.h"
+#include "cooking/Narial.h"
+#include "cooking/NarialStove.h"
+#include "cooking/PanCakeStove.h"
+#include "cooking/PattyStove.h"
+#include "cooking/PlatterStove.h"
+#include "cooking/Stove.h"
+#include "cooking/StoveManager.h"
+#include "data/GameConstants.h"
+#include "data/ItemsEconomy.h"
+#include "level/LevelHarness.h"
+#include "serving/NarialPlate.h"
+#include "serving/PlateManager.h"
+
+namespace zestoria::test {
+
+// One stove class of the first family as the kitchen scenes set it up: where it stands, the counter
+// source that feeds it, and the stored times it cooks and burns with.
+struct StoveCase {
+  const char* stoveClass;
+  const char* scene;
+  int level;  // a level that shows the stove's layout
+  const char* source;
+  std::function<std::vector<Stove*>(const StoveManager&)> stoves;  // its list, in scene order
+  ItemsEconomy::Property cookTime;
+  int cookDivisor;                                 // the coconut is cut in a quarter of the stored time
+  std::optional<ItemsEconomy::Property> burnTime;  // none: never burns
+  size_t layout;                                   // the table layout (GamePlay0 or GamePlay1) that holds it
+  const std::string* unlockKey;                    // its stored unlock key's prefix
+};
+
+template <typename S>
+std::vector<Stove*> asStoves(const std::vector<Ref<S>>& list) {
+  std::vector<Stove*> out;
+  for (const auto& ref : list) out.push_back(ref.get());
+  return out;
+}
+
+std::vector<StoveCase> firstFamilyStoves();
+
+inline void PrintTo(const StoveCase& c, std::ostream* os) { *os << c.stoveClass; }
+
+// A restaurant scene with its kitchen, and the helpers of the kitchen tests. Every level gets three
+// empty coconut plates, so that coconuts can be cut.
+class KitchenTest : public LevelTest {
+ protected:
+  void playKitchen(const std::string& scene, int level, int sideTarget = 0) {
+    LevelRecord record;
+    record.level = level;
+    record.sideTarget = sideTarget;
+    play(record, scene);
+    addCoconutPlates();
+    rememberSources();
+  }
+  void playCase(const StoveCase& c, int sideTarget = 0) { playKitchen(c.scene, c.level, sideTarget); }
+
+  StoveManager& stoveManager() const { return *componentOf<StoveManager>("StoveManager"); }
+  PlateManager& plateManager() const { return *componentOf<PlateManager>("PlateManager"); }
+  std::vector<Stove*> stovesOf(const StoveCase& c) const { return c.stoves(stoveManager()); }
+
+  // A counter source as the level started. Clones carry their source's name, so a lookup by name
+  // after the first tap may find a clone instead.
+  GameObject* source(const std::string& name) {
+    if (!sources_.count(name) || !sources_[name]) rememberSources();
+    GameObject* found = sources_.count(name) ? sources_[name].get() : nullptr;
+    EXPECT_NE(found, nullptr) << "no active counter source named " << name;
+    return found;
+  }
+  void tapSource(const std::string& name) {
+    if (GameObject* o = source(name)) engine.tap(o);
+    step();
+  }
+
+  // The clones of a food on the counter and the stoves (the sources left out).
+  std::vector<CookingItem*> clonesOf(const std::string& sourceName) {
+    const CookingItem* from = source(sourceName)->getComponent<CookingItem>();
+    std::vector<CookingItem*> out;
+    for (CookingItem* item : engine.findObjectsOfType<CookingItem>())
+      if (item != from && item->food() == from->food() && !item->gameObject()->isDestroying()) out.push_back(item);
+    return out;
+  }
+  CookingItem* itemOn(const Stove& stove) const {
+    return stove.itemOnStove ? stove.itemOnStove->getComponent<CookingItem>() : nullptr;
+  }
+
+  // Opens only the stove at `open`; the others of the list are locked.
+  static void openOnly(const std::vector<Stove*>& stoves, size_t open) {
+    for (size_t i = 0; i < stoves.size(); ++i) {
+      stoves[i]->isLocked = i != open;
+      stoves[i]->isFree = i == open;
+    }
+  }
+
+  static void setTime(ItemsEconomy::Property property, int seconds) { ItemsEconomy::instance->set(property, seconds); }
+  static int framesOf(double seconds) { return static_cast<int>(seconds * 60 + 0.5); }
+  // The load pops the item to 1.1 and then to its stove's scale, 0.1 s each, before cooking starts.
+  static constexpr int kLoadFrames = 12;
+
+  std::vector<NarialPlate*> coconutPlates;
+
+ private:
+  // Every active counter source of the scene by name (clickable foods; clones are not clickable).
+  void rememberSources() {
+    for (CookingItem* item : engine.findObjectsOfType<CookingItem>())
+      if (item->isClickable) sources_[item->gameObject()->name()] = item->gameObject();
+  }
+  std::map<std::string, Ref<GameObject>> sources_;
+
+  void addCoconutPlates() {
+    PlateManager& plates = plateManager();
+    coconutPlates.clear();
+    for (int i = 0; i < 3; ++i) {
+      auto* plate = GameObject::create("TestCoconutPlate" + std::to_string(i))->addComponent<NarialPlate>();
+      coconutPlates.push_back(plate);
+      plates.narialPlates.push_back(plate);
+    }
+    if (auto* coconut = componentOf<CookingItem>("NarialButton"))
+      if (auto* source = dynamic_cast<Narial*>(coconut)) source->narialPlates = plates.narialPlates;
+  }
+};
+
+}  // namespace zestoria::test
