@@ -1,9 +1,268 @@
 #include "scenes/RestaurantDrinks.h"
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "level/GameManager.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Resources.h"
+#include "scenes/SceneData.h"
+#include "serving/AdOn1.h"
+#include "serving/AdOn1_1.h"
+#include "serving/AdOn1_2.h"
+#include "serving/AdOn2.h"
+#include "serving/AdOn2_3.h"
+#include "serving/AdOn2_4.h"
+#include "serving/AdOn4_1.h"
+#include "serving/BreadAdOn.h"
+#include "serving/ButterAdOn.h"
+#include "serving/ChocolateAdOn.h"
+#include "serving/CreamPurpleAdOn.h"
+#include "serving/CreamRedAdOn.h"
+#include "serving/CreamYellowAdOn.h"
+#include "serving/GhingaSaladAdOn.h"
+#include "serving/GhinghaOrangesAdOn.h"
+#include "serving/GolGapppayDheeAdOn.h"
+#include "serving/GolGapppayWater.h"
+#include "serving/PurpleBerryAdOn.h"
+#include "serving/StrawbrryAdOn.h"
+#include "serving/VegitableManager.h"
+#include "stations/Glass.h"
+#include "stations/GlassHolderManager.h"
+#include "stations/Juicer.h"
+
 namespace zestoria {
+namespace {
 
-void addDrinksObjects(RestaurantContext&) {}
+// assets/scenes/drinks.json, in the format of restaurant.json ("sprites", "tree", "scenes" with
+// "add" and "set" per scene), plus what only this part reads:
+//   "sourceLooks"  source class -> "nameOfItem", "tiers" (the portion's and the counter's picture by
+//                  the source's own tier 0..2, the same for every dish tier), "stand" (the sprite of
+//                  the burger sources' stand), "second" (the sprite of the second child that a cream's
+//                  or the water's portion hides)
+//   "juice"        the juice jug's station: "jug" (the jug object, which restaurant.json builds),
+//                  "jugParts" (built under the jug: the pour image, the timer and its ring), "station"
+//                  (built under the scene's layout: the glass homes and the glasses with their juice as
+//                  first child), "glasses" (in the hub's order: "name", "home", "unlockedNumber",
+//                  "locked"), "ownGlass", "timer" and "pour" (objects of "jugParts"), the tier sprites "jugSprites", "pourSprites",
+//                  "glassSprites", "fillSprites" (tier 1 first)
+// A scene's "sources" lists its vegetable sources in the manager's order: the object ("name", built
+// by restaurant.json's unlock row or by this file's "add"), its "class" and "byDefaultUnlock". A
+// scene's "juice" names the layout object that holds the juice station, when it serves juice.
+constexpr const char* kDrinksData = "scenes/drinks";
+constexpr size_t kTiers = 3;
+constexpr Vec3 kStandOffset{0, -44, 0};
+constexpr Vec3 kSecondOffset{26, -22, 0};
 
-void wireDrinks(RestaurantContext&) {}
+template <typename S>
+std::pair<const std::string, std::function<void(GameObject*)>> sourceKind() {
+  return {S().typeName(), [](GameObject* o) { o->addComponent<S>(); }};
+}
+
+// Every vegetable source class by the name the data gives it.
+const std::map<std::string, std::function<void(GameObject*)>>& sourceKinds() {
+  static const std::map<std::string, std::function<void(GameObject*)>> kinds = {
+      sourceKind<AdOn1>(),           sourceKind<AdOn2>(),           sourceKind<AdOn1_1>(),
+      sourceKind<AdOn4_1>(),         sourceKind<BreadAdOn>(),       sourceKind<ButterAdOn>(),
+      sourceKind<CreamPurpleAdOn>(), sourceKind<CreamRedAdOn>(),    sourceKind<CreamYellowAdOn>(),
+      sourceKind<ChocolateAdOn>(),   sourceKind<PurpleBerryAdOn>(), sourceKind<StrawbrryAdOn>(),
+      sourceKind<GhinghaOrangesAdOn>(), sourceKind<GhingaSaladAdOn>(), sourceKind<GolGapppayWater>(),
+      sourceKind<GolGapppayDheeAdOn>(), sourceKind<AdOn1_2>(),       sourceKind<AdOn2_3>(),
+      sourceKind<AdOn2_4>(),
+  };
+  return kinds;
+}
+
+struct DrinksData {
+  std::optional<JsonDocument> doc;
+  JsonNode root, section;
+};
+
+DrinksData loadDrinksData(const std::string& sceneName) {
+  DrinksData data;
+  data.doc = Resources::loadJson(kDrinksData);
+  if (!data.doc || !data.doc->root().isObject()) return data;  // the builder has logged it already
+  data.root = data.doc->root();
+  const JsonNode scenes = data.root.member("scenes");
+  data.section = scenes.member(sceneName);
+  if (auto like = data.section.member("like").asText()) data.section = scenes.member(*like);
+  return data;
+}
+
+// Three sprites, one per tier; a short list is logged and padded with its last entry.
+std::vector<std::string> tierSprites(const JsonNode& node, const std::string& what) {
+  std::vector<std::string> sprites = readTexts(node);
+  if (sprites.size() != kTiers) {
+    Log::error(str("Restaurant scene: drinks.json's ", what, " needs ", kTiers, " sprites, has ", sprites.size(), "."));
+    sprites.resize(kTiers, sprites.empty() ? std::string() : sprites.back());
+  }
+  return sprites;
+}
+
+// A picture on a source or station that takes no taps, at its sprite's native size.
+GameObject* part(RestaurantContext& scene, const std::string& name, GameObject* parent, const std::string& sprite,
+                 Vec3 position) {
+  GameObject* object = scene.create(name, parent);
+  object->transform().setLocalPosition(position);
+  Image* picture = image(object);
+  picture->setSprite(sprite);
+  picture->setNativeSize();
+  picture->setTapTarget(false);
+  return object;
+}
+
+// ---- Vegetable sources
+
+// The source's component, attached when the object has none yet; the decor its portions rely on
+// comes first among its children: the unlock sparkle (child 0), then a cream's or the water's second
+// child, which the portion hides.
+void addSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& entry) {
+  const std::string name = readText(entry.member("name")).value_or("");
+  const std::string kind = readText(entry.member("class")).value_or("");
+  GameObject* object = scene.find(name);
+  if (!object) return;
+  auto attach = sourceKinds().find(kind);
+  if (attach == sourceKinds().end()) {
+    Log::error(str("Restaurant scene: drinks source '", name, "' names an unknown class '", kind, "'."));
+    return;
+  }
+  if (auto* existing = object->getComponent<Vegitables>()) {
+    if (kind != existing->memberName())
+      Log::error(str("Restaurant scene: '", name, "' is already a ", existing->memberName(), ", not a ", kind, "."));
+  } else {
+    attach->second(object);
+  }
+
+  GameObject* sparkle = scene.create(name + "Particles", object);
+  sparkle->addComponent<ParticleEffect>();
+  sparkle->setActive(false);
+  sparkle->setSiblingIndex(0);
+  const JsonNode look = root.member("sourceLooks").member(kind);
+  if (auto second = readText(look.member("second"))) {
+    GameObject* decor = part(scene, name + "Second", object, *second, kSecondOffset);
+    decor->setSiblingIndex(1);
+  }
+}
+
+void wireSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& entry, VegitableManager& manager) {
+  GameObject* object = scene.findQuiet(readText(entry.member("name")).value_or(""));
+  auto* source = object ? object->getComponent<Vegitables>() : nullptr;
+  if (!source) return;  // logged when it was added
+  const JsonNode look = root.member("sourceLooks").member(source->memberName());
+  if (!look.valid())
+    Log::error(str("Restaurant scene: drinks.json has no looks for '", source->memberName(), "'."));
+  const std::vector<std::string> tiers = tierSprites(look.member("tiers"), str(source->memberName(), ".tiers"));
+
+  source->vegitableManager = &manager;
+  source->nameOfItem = readText(look.member("nameOfItem")).value_or("");
+  source->isClickable = true;
+  source->byDefaultUnlock = readBool(entry.member("byDefaultUnlock")).value_or(false);
+  source->unlockParticles = scene.findQuiet(object->name() + "Particles");
+  source->vegiUpgrade0PlateImage = tiers;
+  source->vegiUpgrade1PlateImage = tiers;
+  source->vegiUpgrade2PlateImage = tiers;
+  source->vegiRawImage = tiers;
+  source->vegiPlateImage = tiers.front();
+  image(object);  // the counter picture, if the data gave none
+
+  if (auto standSprite = readText(look.member("stand"))) {
+    // Drawn under the source, and shown by it.
+    GameObject* stand = part(scene, object->name() + "Stand", object->parent(), *standSprite,
+                             object->transform().localPosition() + kStandOffset);
+    stand->setSiblingIndex(object->siblingIndex());
+    stand->setActive(false);
+    if (auto* tomato = dynamic_cast<AdOn1*>(source)) tomato->baseImage = stand;
+    if (auto* lettuce = dynamic_cast<AdOn2*>(source)) lettuce->baseImage = stand;
+  }
+  manager.vegitables.push_back(source);
+}
+
+// ---- The juice jug
+
+void addJuiceStation(RestaurantContext& scene, const JsonNode& juice, const std::string& layoutName) {
+  GameObject* layout = scene.find(layoutName);
+  GameObject* jug = scene.find(readText(juice.member("jug")).value_or(""));
+  if (!layout || !jug) return;
+  scene.buildNodes(juice.member("jugParts"), jug);
+  scene.buildNodes(juice.member("station"), layout);
+}
+
+void wireJuiceStation(RestaurantContext& scene, const JsonNode& juice, GameManager& gm, GlassHolderManager& hub) {
+  GameObject* jugObject = scene.find(readText(juice.member("jug")).value_or(""));
+  auto* jug = jugObject ? jugObject->getComponent<Juicer>() : nullptr;
+  if (!jug) {
+    Log::error(str("Restaurant scene '", scene.sceneName(), "': the juice jug carries no Juicer; no juice is served."));
+    return;
+  }
+  gm.juicer = jug;
+  jug->gameManager = &gm;
+  jug->originalJuicer = jugObject;
+  jug->timer = scene.find(readText(juice.member("timer")).value_or(""));
+  jug->poringImages = scene.find(readText(juice.member("pour")).value_or(""));
+  jug->upgradeImage = tierSprites(juice.member("jugSprites"), "juice.jugSprites");
+  jug->spriteOfPouring = tierSprites(juice.member("pourSprites"), "juice.pourSprites");
+  Image* jugPicture = image(jugObject);
+  jugPicture->setSprite(jug->upgradeImage.front());
+  jugPicture->setTapTarget(false);
+
+  const std::vector<std::string> glassSprites = tierSprites(juice.member("glassSprites"), "juice.glassSprites");
+  const std::vector<std::string> fillSprites = tierSprites(juice.member("fillSprites"), "juice.fillSprites");
+  const JsonNode glasses = juice.member("glasses");
+  for (size_t i = 0; i < glasses.count(); ++i) {
+    const JsonNode entry = glasses.at(i);
+    GameObject* object = scene.find(readText(entry.member("name")).value_or(""));
+    if (!object) continue;
+    auto* glass = object->addComponent<Glass>();
+    glass->glassHolderManager = &hub;
+    glass->glassPosition = scene.find(readText(entry.member("home")).value_or(""));
+    glass->unlockedNumber = entry.member("unlockedNumber").asInt().value_or(0);
+    glass->isLocked = readBool(entry.member("locked")).value_or(false);
+    glass->isFilled = false;
+    glass->isClickable = true;
+    glass->isDrink = true;
+    glass->upgradeImage = glassSprites;
+    glass->fillImages = fillSprites;
+    if (!glass->fillImage()) continue;  // logged; never filled, so never offered
+    hub.glasses.push_back(glass);
+  }
+  jug->glass = scene.find(readText(juice.member("ownGlass")).value_or(""));
+}
+
+}  // namespace
+
+void addDrinksObjects(RestaurantContext& scene) {
+  for (const auto& [name, attach] : sourceKinds()) scene.addAttacher(name, attach);
+  scene.buildDataFile(kDrinksData);
+
+  const DrinksData data = loadDrinksData(scene.sceneName());
+  const JsonNode sources = data.section.member("sources");
+  for (size_t i = 0; i < sources.count(); ++i) addSource(scene, data.root, sources.at(i));
+  if (auto layout = readText(data.section.member("juice")))
+    addJuiceStation(scene, data.root.member("juice"), *layout);
+}
+
+void wireDrinks(RestaurantContext& scene) {
+  GameManager* gm = scene.controller();
+  VegitableManager* vegitables = gm ? gm->vegitableManager.get() : nullptr;
+  GlassHolderManager* hub = gm ? gm->glassHolderManager.get() : nullptr;
+  if (!vegitables || !hub) {
+    Log::error(str("Restaurant scene '", scene.sceneName(),
+                   "': no vegetable manager or glass hub; the sources and drinks are not wired."));
+    return;
+  }
+  vegitables->gameManager = gm;
+  hub->gameManager = gm;
+
+  const DrinksData data = loadDrinksData(scene.sceneName());
+  const JsonNode sources = data.section.member("sources");
+  for (size_t i = 0; i < sources.count(); ++i) wireSource(scene, data.root, sources.at(i), *vegitables);
+  if (data.section.member("juice").valid()) wireJuiceStation(scene, data.root.member("juice"), *gm, *hub);
+}
 
 }  // namespace zestoria

@@ -1,9 +1,199 @@
 #include "scenes/RestaurantServing.h"
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cooking/CookingItemManager.h"
+#include "cooking/Narial.h"
+#include "level/GameManager.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "scenes/SceneData.h"
+#include "serving/CakePlate.h"
+#include "serving/ChiniesRicePlate.h"
+#include "serving/DosaPlate.h"
+#include "serving/EggPlate.h"
+#include "serving/FishChinesePlate.h"
+#include "serving/FishPlate.h"
+#include "serving/FriesPlate.h"
+#include "serving/GhinghaPlate.h"
+#include "serving/GhulabJaminPlate.h"
+#include "serving/GolGappayPlate.h"
+#include "serving/JalaibiPlate.h"
+#include "serving/MandiPlate.h"
+#include "serving/NarialPlate.h"
+#include "serving/OnionPlate.h"
+#include "serving/PanCakePlate.h"
+#include "serving/PattyPlate.h"
+#include "serving/PlateManager.h"
+#include "serving/PlatterPlate.h"
+#include "serving/PooriPlate.h"
+#include "serving/PrathaPlate.h"
+#include "serving/ShashlikPlate.h"
+#include "serving/ShawarmaPlate.h"
+#include "serving/SheeraPlate.h"
+
 namespace zestoria {
+namespace {
 
-void addServingObjects(RestaurantContext&) {}
+// assets/scenes/serving.json, in the format of restaurant.json ("sprites", "tree", "scenes" with
+// "add" and "set" per scene), plus what only the serving part reads:
+//   "plates"  plate class -> "sprite" (the plate's picture), "nameOfItem" (its order name), "items"
+//             (where placed items sit, relative to the plate)
+//   "parts"   what every plate shares: "lock" (the lock overlay's sprite)
+// A plate node in a scene's "add" names its class with "component" and may carry "unlockedNumber"
+// (its stored unlock key is the class's prefix plus this number), "locked" (not bought yet),
+// "clickable" (default true) and "trash" (the bin it flies to on a double tap). Its parent object is
+// the plate's slot on the counter: where it comes home to, and what its unlock shows.
+constexpr const char* kServingData = "scenes/serving";
 
-void wireServing(RestaurantContext&) {}
+struct PlateKind {
+  std::function<void(GameObject*)> attach;
+  std::function<void(PlateManager&, GameObject*)> addToList;
+};
+
+// A kind under its class's own name, as the data names it.
+template <typename P>
+std::pair<const std::string, PlateKind> plateKind(std::vector<Ref<P>> PlateManager::*list) {
+  return {P().typeName(),
+          PlateKind{[](GameObject* o) { o->addComponent<P>(); },
+                    [list](PlateManager& m, GameObject* o) { (m.*list).push_back(o->getComponent<P>()); }}};
+}
+
+// Every plate class by the name the data gives it, with its list in the plate manager.
+const std::map<std::string, PlateKind>& plateKinds() {
+  static const std::map<std::string, PlateKind> kinds = {
+      plateKind(&PlateManager::pattyPlates),       plateKind(&PlateManager::cakePlates),
+      plateKind(&PlateManager::eggPlates),         plateKind(&PlateManager::ghinghaPlates),
+      plateKind(&PlateManager::golGapppayPlates),  plateKind(&PlateManager::panCakePlates),
+      plateKind(&PlateManager::fishChinesePlates), plateKind(&PlateManager::platterPlates),
+      plateKind(&PlateManager::ghulabJaminPlates), plateKind(&PlateManager::narialPlates),
+      plateKind(&PlateManager::fishPlates),        plateKind(&PlateManager::shashlikPlates),
+      plateKind(&PlateManager::chiniesRicePlates), plateKind(&PlateManager::dosaPlates),
+      plateKind(&PlateManager::pooriPlates),       plateKind(&PlateManager::onionPlates),
+      plateKind(&PlateManager::sheeraPlates),      plateKind(&PlateManager::jalaibiPlates),
+      plateKind(&PlateManager::prathaPlates),      plateKind(&PlateManager::shawarmaPlates),
+      plateKind(&PlateManager::mandiPlates),       plateKind(&PlateManager::friesPlates),
+  };
+  return kinds;
+}
+
+struct ServingData {
+  std::optional<JsonDocument> doc;
+  JsonNode root, section;
+};
+
+ServingData loadServingData(const std::string& sceneName) {
+  ServingData data;
+  data.doc = Resources::loadJson(kServingData);
+  if (!data.doc || !data.doc->root().isObject()) return data;  // the builder has logged it already
+  data.root = data.doc->root();
+  const JsonNode scenes = data.root.member("scenes");
+  data.section = scenes.member(sceneName);
+  if (auto like = data.section.member("like").asText()) data.section = scenes.member(*like);
+  return data;
+}
+
+class ServingWiring {
+ public:
+  ServingWiring(RestaurantContext& scene, ServingData data) : scene_(scene), data_(std::move(data)) {
+    GameManager* gm = scene.controller();
+    plates_ = gm && gm->plateManager ? gm->plateManager.get() : nullptr;
+  }
+
+  void wire() {
+    if (!plates_) {
+      Log::error(str("Restaurant scene '", scene_.sceneName(), "': no plate manager; the plates are not wired."));
+      return;
+    }
+    plates_->gameManager = scene_.controller();
+    plates_->BunButton = scene_.findQuiet("BunButton");
+    plates_->PattyButton = scene_.findQuiet("PattyButton");
+    walk(data_.section.member("add"));
+    shareCoconutPlates();
+  }
+
+ private:
+  // Every plate node of the scene's additions, in data order (which is the order plates are tried).
+  void walk(const JsonNode& node) {
+    if (node.isArray()) {
+      for (size_t i = 0; i < node.count(); ++i) walk(node.at(i));
+      return;
+    }
+    if (!node.isObject()) return;
+    if (!node.hasMember("name")) {  // the "add" map: parent name -> list
+      for (size_t i = 0; i < node.count(); ++i) walk(node.at(i));
+      return;
+    }
+    if (auto component = node.member("component").asText(); component && plateKinds().count(*component))
+      if (GameObject* object = scene_.findQuiet(*node.member("name").asText())) wirePlate(object, *component, node);
+    walk(node.member("children"));
+  }
+
+  void wirePlate(GameObject* object, const std::string& kind, const JsonNode& node) {
+    auto* plate = object->getComponent<Plate>();
+    if (!plate) return;
+    const JsonNode look = data_.root.member("plates").member(kind);
+    if (!look.valid()) Log::error(str("Restaurant scene: serving.json has no looks for '", kind, "'."));
+    const std::string& name = object->name();
+
+    Image* picture = image(object);
+    if (!node.hasMember("sprite")) picture->setSprite(readText(look.member("sprite")).value_or(""));
+    if (!node.hasMember("size")) picture->setNativeSize();
+    picture->setTapTarget(true);
+
+    // The contents' holder sits where placed items go; the lock is drawn above them.
+    GameObject* items = scene_.create(name + "Items", object);
+    items->transform().setLocalPosition(readVector(look.member("items")).value_or(Vec3{}));
+    const bool locked = readBool(node.member("locked")).value_or(false);
+    GameObject* lock = scene_.create(name + "Lock", object);
+    Image* lockPicture = image(lock);
+    lockPicture->setSprite(readText(data_.root.member("parts").member("lock")).value_or(""));
+    lockPicture->setNativeSize();
+    lockPicture->setTapTarget(false);
+    lock->setActive(locked);
+
+    plate->plateManager = plates_;
+    plate->originalPosition = object->parent();
+    if (!object->parent())
+      Log::error(str("Restaurant scene: plate '", name, "' has no slot; it has no home to return to."));
+    plate->positionOfItems = items;
+    plate->parentOfItems = items;
+    plate->lockOfPlate = lock;
+    if (auto trash = readText(node.member("trash"))) plate->trash = scene_.find(*trash);
+    plate->nameOfItem = readText(look.member("nameOfItem")).value_or("");
+    plate->unlockedNumber = node.member("unlockedNumber").asInt().value_or(0);
+    plate->isLocked = locked;
+    plate->isClickable = readBool(node.member("clickable")).value_or(true);
+    plateKinds().at(kind).addToList(*plates_, object);
+  }
+
+  // The kitchen wired its coconut sources before the plates existed; their gate reads these plates.
+  void shareCoconutPlates() {
+    GameManager* gm = scene_.controller();
+    CookingItemManager* sources = gm && gm->cookingItemManager ? gm->cookingItemManager.get() : nullptr;
+    if (!sources || plates_->narialPlates.empty()) return;
+    for (const auto& item : sources->cookingItems)
+      if (auto* coconut = dynamic_cast<Narial*>(item.get())) coconut->narialPlates = plates_->narialPlates;
+  }
+
+  RestaurantContext& scene_;
+  ServingData data_;
+  PlateManager* plates_ = nullptr;
+};
+
+}  // namespace
+
+void addServingObjects(RestaurantContext& scene) {
+  for (const auto& [name, kind] : plateKinds()) scene.addAttacher(name, kind.attach);
+  scene.buildDataFile(kServingData);
+}
+
+void wireServing(RestaurantContext& scene) { ServingWiring(scene, loadServingData(scene.sceneName())).wire(); }
 
 }  // namespace zestoria

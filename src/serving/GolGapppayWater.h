@@ -1,12 +1,15 @@
 #pragma once
-#include "cooking/TappingItems.h"
+#include "serving/Vegitables.h"
 
 namespace zestoria {
 
-// The gol-gappa water source. First version: the level set-up marks it unlocked by default on
-// first-band levels 3 and above; the source itself comes with the add-on sources' issue.
-class GolGapppayWater final : public TappingItems {
+// The source of the gol-gappa water. A member of the vegetable add-on family (see Vegitables). The
+// level start also unlocks it by default on the first restaurant's levels from 3 on.
+class GolGapppayWater final : public Vegitables {
   Z_COMPONENT(GolGapppayWater)
+
+ public:
+  GolGapppayWater() : Vegitables(Member::GolGapppayWater) {}
 };
 
 }  // namespace zestoria

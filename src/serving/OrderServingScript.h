@@ -10,8 +10,7 @@ namespace zestoria {
 // Base of everything a customer can be handed: plates, glasses, cups, breads, desserts and fries
 // packets. The customer manager reads the product id, the price and the drink flag when an item is
 // offered, and calls back the three virtual operations: reset the id on a match, act once served,
-// switch to auto-serve. First version: the contract as the customers use it; the serving issue
-// builds the items on it.
+// switch to auto-serve.
 class OrderServingScript : public Component {
  public:
   std::vector<std::string> orderNames;  // what was placed on the item, in placing order

@@ -6,25 +6,43 @@
 
 namespace zestoria {
 
+class GameManager;
 class GameObject;
+class Glass;
 
-// The jug glasses and soda holders. First version: the calls of the level set-up, auto-serve and the
-// controller's relay, kept as they came.
+// Stands between the jugs and the level controller: passes fill requests and served glasses on,
+// runs the refill scan after every fill and every serve, puts the jug back when its row is full,
+// fans the auto-serve boost out to its glasses and refreshes them at level start. It keeps no state
+// beyond its lists; the glasses and jugs hold it.
+//
+// It coordinates the juice glasses; for the breakfast, lemon-drink, coffee and soup glasses and the
+// soda holders it only records the calls that reach it.
 class GlassHolderManager final : public Component {
   Z_COMPONENT(GlassHolderManager)
 
  public:
+  Ref<GameManager> gameManager;
+  std::vector<Ref<Glass>> glasses;  // the juice glasses; the order of every scan
+
+  // ---- Juice glasses
+  void fillGlass(GameObject* glass);                // to the juice jug, through the controller
+  void clickedOnItemForServing(GameObject* item);   // a tapped or auto-served glass to the customers
+  // The refill scan, after every fill and every serve: the auto-serve pass, then a fill request for
+  // the first open empty glass, or the jug put back when there is none.
+  void glassFilled();
+  void serveAutoGlassOfJug();
   void upgradeGlassHolders();
   void autoServePowerUpisActive();
   void serveReadyItems();
-  void glassFilled();
+
+  // ---- The other glass families and the soda holders
   void glassLemonDrinkFilled();
   void glassBreakfastFilled();
   void glassBreakfastCoffeeFilled();
   void glassBreakfastSoupFilled();
   void placeSodaGlassOnTable(GameObject* glass);
 
-  // ---- What this first version was asked
+  // Calls received, which the level set-up and relay tests count.
   int upgradeGlassHoldersCalls = 0;
   int autoServePowerUpisActiveCalls = 0;
   int serveReadyItemsCalls = 0;

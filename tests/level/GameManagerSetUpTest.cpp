@@ -12,6 +12,7 @@
 #include "level/TimerOrCustomer.h"
 #include "level/Tutorial.h"
 #include "platform/Image.h"
+#include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/RecordingAudioService.h"
@@ -161,8 +162,13 @@ TEST_F(BandTest, FirstBandSwitchesOnItsFixedItemsByLevel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
+    // A hint shown in an earlier case is stored as shown for good; each case starts untaught.
+    Prefs::deleteKey(GameConstants::GoalGapppayReadyToturial);
+    Prefs::deleteKey(GameConstants::GhulabJaminReadyToturial);
     LevelRecord record;
     record.level = c.level;
+    // The curd source shows itself only with its unlock key, which the levels from 10 on list.
+    if (c.ghulabJamin) record.unlocks = {7};
     play(record);
     EXPECT_EQ(isShown("GolGappayButton"), c.golGappay);
     EXPECT_EQ(isShown("GolGapppayWater"), c.golGappay);

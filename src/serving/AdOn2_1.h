@@ -1,0 +1,12 @@
+#pragma once
+#include "serving/Sauce.h"
+
+namespace zestoria {
+
+// The source of the fried-rice sauce. First version: the class by which the plate manager
+// routes its portions (a member of the sauce sources, see Sauce).
+class AdOn2_1 final : public Sauce {
+  Z_COMPONENT(AdOn2_1)
+};
+
+}  // namespace zestoria

@@ -1,0 +1,12 @@
+#pragma once
+#include "serving/Sauce.h"
+
+namespace zestoria {
+
+// The source of the shashlik BBQ sauce. First version: the class by which the plate manager
+// routes its portions (a member of the sauce sources, see Sauce).
+class AdOn3_1 final : public Sauce {
+  Z_COMPONENT(AdOn3_1)
+};
+
+}  // namespace zestoria

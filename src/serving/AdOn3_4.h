@@ -1,0 +1,12 @@
+#pragma once
+#include "serving/Sweets.h"
+
+namespace zestoria {
+
+// The source of the shawarma fries. First version: the class by which the plate manager
+// routes its portions (a member of the sweet sources, see Sweets).
+class AdOn3_4 final : public Sweets {
+  Z_COMPONENT(AdOn3_4)
+};
+
+}  // namespace zestoria

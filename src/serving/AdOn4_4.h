@@ -1,0 +1,12 @@
+#pragma once
+#include "serving/Sauce.h"
+
+namespace zestoria {
+
+// The source of the mandi sauce, from a mixing bowl. First version: the class by which the plate manager
+// routes its portions (a member of the sauce sources, see Sauce).
+class AdOn4_4 final : public Sauce {
+  Z_COMPONENT(AdOn4_4)
+};
+
+}  // namespace zestoria

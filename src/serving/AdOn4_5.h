@@ -1,0 +1,12 @@
+#pragma once
+#include "cooking/TappingItems.h"
+
+namespace zestoria {
+
+// The fries cutting board, whose cut portions wait in the fries bowls. First version: the class by
+// which the plate manager routes its portions; the board and its cutting come with their own task.
+class AdOn4_5 final : public TappingItems {
+  Z_COMPONENT(AdOn4_5)
+};
+
+}  // namespace zestoria

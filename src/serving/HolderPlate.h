@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+
+#include "platform/Ref.h"
+#include "serving/Plate.h"
+
+namespace zestoria {
+
+class GameObject;
+
+// The bowls beside a cutting board that hold one cut portion until it is handed on to a dish plate:
+// the onion bowl (OnionPlate) and the fries bowl (FriesPlate), which differ only in constants.
+// First version: the unlock check and the taking of a portion; the hand-over tap comes with the
+// bowls' own task. A bowl is never served, binned or reset.
+class HolderPlate : public Plate {
+ public:
+  enum class Kind { Onion, Fries };
+
+  Ref<GameObject> onionInPlate;  // the portion held now; meaningful while isMainItemPlaced
+  std::string unlockImage;       // the bowl's picture once bought
+
+  void upgradeItems() override;
+
+ protected:
+  explicit HolderPlate(Kind kind) : kind_(kind) {}
+  // Takes a portion into the bowl.
+  void hold(GameObject* portion);
+
+ private:
+  Kind kind_;
+};
+
+}  // namespace zestoria

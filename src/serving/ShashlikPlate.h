@@ -1,0 +1,21 @@
+#pragma once
+#include "serving/DishPlate.h"
+
+namespace zestoria {
+
+// The shashlik plate. First version: the shared design with its key, names and product id; its onion
+// salad (slot 1) and BBQ sauce (slot 3) slots.
+// A member of the dish-plate family (see DishPlate).
+class ShashlikPlate final : public DishPlate {
+  Z_COMPONENT(ShashlikPlate)
+
+ public:
+  ShashlikPlate() : DishPlate(Kind::Shashlik) {}
+
+  bool canAdOnAdded() const { return canTake(1); }   // the onion salad
+  bool canAd_AdOnOf1() const { return canTake(3); }  // the BBQ sauce
+  void adAdOn1(GameObject* addOn) { take(1, addOn); }
+  void adAdOn3(GameObject* addOn) { take(3, addOn); }
+};
+
+}  // namespace zestoria

@@ -1,0 +1,210 @@
+#include "serving/Vegitables.h"
+
+#include <array>
+
+#include "data/GameConstants.h"
+#include "data/ItemsEconomy.h"
+#include "level/Tutorial.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/ParticleEffect.h"
+#include "platform/Prefs.h"
+#include "serving/VegitableManager.h"
+#include "services/SoundManager.h"
+
+namespace zestoria {
+namespace {
+
+using Member = Vegitables::Member;
+using Price = ItemsEconomy::Property;
+
+// What a member does to its portion beyond the common path.
+enum class TapRule {
+  Plain,
+  Cream,  // the portion hides its second child (the piping bag) and is drawn untinted
+  Water,  // once the gol-gappa plate has been taught, a tap asks for the water step
+};
+
+struct SourceRow {
+  Member member;
+  const std::string* dishKey;  // the dish's tier picks the picture list; null: the source's own tier only
+  const std::string* ownKey;   // the source's own tier picks the entry
+  Price price;
+  int32_t priceBonus;  // on top of the stored price
+  TapRule tap = TapRule::Plain;
+};
+
+// The family, once. Several add-ons share the tomato-salad and lettuce prices; the prawn dish's
+// oranges and the gol-gappa curd are worth 15 coins more than a tomato salad.
+constexpr int32_t kPremium = 15;
+using GC = GameConstants;
+constexpr std::array<SourceRow, Vegitables::kMemberCount> kSourceRows = {{
+    {Member::AdOn1, &GC::meatPattyUpgraded, &GC::unlockTomato, Price::PRICE_OF_VEGITABLE_TOMATO_SALAD, 0},
+    {Member::AdOn2, &GC::meatFishUpgraded, &GC::unlockLettuce, Price::PRICE_OF_VEGITABLE_LETTUCE_SALAD, 0},
+    {Member::AdOn1_1, &GC::meatShashlikUpgraded, &GC::unlockOnionSalad, Price::PRICE_OF_ONION_MIX_SALAD, 0},
+    {Member::AdOn4_1, &GC::chiniesRiceUpgraded, &GC::unlockChinies_Rice_Salad, Price::PRICE_OF_CHINIES_RICE_SALAD, 0},
+    {Member::BreadAdOn, &GC::breadBreakfastUpgraded, &GC::unlockBread, Price::PRICE_OF_VEGITABLE_TOMATO_SALAD, 0},
+    {Member::ButterAdOn, &GC::butterBreakfastUpgraded, &GC::unlockButter, Price::PRICE_OF_VEGITABLE_LETTUCE_SALAD, 0},
+    {Member::CreamPurpleAdOn, &GC::meatCakeUpgraded, &GC::unlockPurpleCream, Price::PRICE_OF_VEGITABLE_TOMATO_SALAD, 0,
+     TapRule::Cream},
+    {Member::CreamRedAdOn, &GC::meatCakeUpgraded, &GC::unlockRedCream, Price::PRICE_OF_VEGITABLE_TOMATO_SALAD, 0,
+     TapRule::Cream},
+    {Member::CreamYellowAdOn, &GC::meatCakeUpgraded, &GC::unlockYellowCream, Price::PRICE_OF_VEGITABLE_TOMATO_SALAD, 0,
+     TapRule::Cream},
+    {Member::ChocolateAdOn, &GC::meatCakeUpgraded, &GC::unlockChocolateAdOn, Price::PRICE_OF_VEGITABLE_TOMATO_SALAD, 0},
+    {Member::PurpleBerryAdOn, &GC::meatCakeUpgraded, &GC::unlockPurpleBerryAdOn, Price::PRICE_OF_VEGITABLE_TOMATO_SALAD,
+     0},
+    {Member::StrawbrryAdOn, &GC::meatCakeUpgraded, &GC::unlockStrawbrryAdOn, Price::PRICE_OF_VEGITABLE_TOMATO_SALAD, 0},
+    {Member::GhinghaOrangesAdOn, &GC::ghinghaUpgraded, &GC::unlockGhinghaOranges,
+     Price::PRICE_OF_VEGITABLE_TOMATO_SALAD, kPremium},
+    {Member::GhingaSaladAdOn, &GC::GhinghaSaladUpgraded, &GC::unlockGhingha, Price::PRICE_OF_VEGITABLE_LETTUCE_SALAD, 0},
+    // The water's pictures follow the gol-gappa plates bought, not a dish upgrade.
+    {Member::GolGapppayWater, &GC::unlockGolGappayPlates, &GC::GolGapppayWaterUpgraded,
+     Price::PRICE_OF_VEGITABLE_LETTUCE_SALAD, 0, TapRule::Water},
+    {Member::GolGapppayDheeAdOn, &GC::GolGapppayUpgraded, &GC::unlockGolGapppayDhee,
+     Price::PRICE_OF_VEGITABLE_TOMATO_SALAD, kPremium},
+    {Member::AdOn1_2, nullptr, &GC::upgradeDosaSalad, Price::PRICE_OF_DOSA_SALAD, 0},
+    {Member::AdOn2_3, nullptr, &GC::upgradePrathaSald, Price::PRICE_OF_PRATHA_SALAD, 0},
+    {Member::AdOn2_4, nullptr, &GC::upgradeMandiSalad, Price::PRICE_OF_MANDI_SALAD, 0},
+}};
+constexpr bool rowsFollowTheMembers() {
+  for (size_t i = 0; i < kSourceRows.size(); ++i)
+    if (static_cast<size_t>(kSourceRows[i].member) != i) return false;
+  return true;
+}
+static_assert(rowsFollowTheMembers(), "one row per member, in the order of Vegitables::Member");
+
+const SourceRow& rowOf(Member member) { return kSourceRows[static_cast<size_t>(member)]; }
+
+// The tutorial step the water asks for once the gol-gappa plate has been taught.
+const char* const kWaterTutorialStep = "GG1PLATE";
+
+// A portion lies on a plate: it takes no taps, neither on itself nor on its pictures.
+void stopTaps(GameObject* object) {
+  for (Image* image : object->getComponents<Image>()) image->setTapTarget(false);
+  for (GameObject* child : object->children()) stopTaps(child);
+}
+
+void offTutorial() {
+  if (Tutorial::instance.alive()) Tutorial::instance->offTutorial();
+}
+
+}  // namespace
+
+int Vegitables::tierOf(const std::string& prefix) {
+  // "2" first: a bought second step decides whatever the first holds.
+  if (Prefs::getInt(prefix + "2", 0) == 1) return 2;
+  if (Prefs::getInt(prefix + "1", 0) == 1) return 1;
+  return 0;
+}
+
+// =====================================================================================================
+// Level start
+
+std::string Vegitables::unlockKey() const { return GameConstants::unlockItemsStatus + gameObject()->name(); }
+
+bool Vegitables::unlockedForLevel() const { return byDefaultUnlock || Prefs::getInt(unlockKey(), 0) == 1; }
+
+void Vegitables::DoActiveItems() {
+  GameObject* self = gameObject();
+  if (!unlockedForLevel()) {
+    self->setActive(false);
+    return;
+  }
+  // The key is stored at once, so the effect and the sound come once in the whole game.
+  const std::string shownKey = unlockKey() + GameConstants::unlockItemsStatusParticles;
+  if (Prefs::getInt(shownKey, 0) == 0) {
+    Prefs::setInt(shownKey, 1);
+    if (GameObject* particles = unlockParticles.get()) {
+      particles->setActive(true);
+      if (auto* effect = particles->getComponent<ParticleEffect>()) effect->play();
+    }
+    if (SoundManager::instance) SoundManager::instance->upgradeItemSound(1);
+  }
+  self->setActive(true);
+  if (GameObject* base = stand()) base->setActive(true);
+}
+
+void Vegitables::upgradeItem() {
+  const SourceRow& row = rowOf(member_);
+  DoActiveItems();
+
+  const int column = tierOf(*row.ownKey);
+  const std::vector<std::string>* lists[] = {&vegiUpgrade0PlateImage, &vegiUpgrade1PlateImage,
+                                             &vegiUpgrade2PlateImage};
+  const int dishTier = row.dishKey ? tierOf(*row.dishKey) : 2;
+  const std::vector<std::string>& plates = *lists[dishTier];
+  const auto entry = static_cast<size_t>(column);
+  // A short list keeps the picture the source had; the price is set all the same.
+  if (entry < plates.size())
+    vegiPlateImage = plates[entry];
+  else
+    Log::error(str("Vegitables: '", gameObject()->name(), "' (", memberName(), ") has no plate picture ", column,
+                   " for dish tier ", dishTier, "; its portions keep '", vegiPlateImage, "'."));
+  Image* picture = getComponent<Image>();
+  if (entry < vegiRawImage.size() && picture)
+    picture->setSprite(vegiRawImage[entry]);
+  else
+    Log::error(str("Vegitables: '", gameObject()->name(), "' (", memberName(), ") has no counter picture ", column,
+                   "; it keeps its picture."));
+
+  if (ItemsEconomy::instance)
+    priceOfItem = saturatingAdd(ItemsEconomy::instance->get(row.price), row.priceBonus);
+  else
+    Log::error(str("Vegitables: no economy object; '", gameObject()->name(), "' keeps its price ", priceOfItem, "."));
+}
+
+// =====================================================================================================
+// Taps
+
+void Vegitables::clickOnItem() {
+  if (!isClickable) return;
+  makePortion();
+}
+
+void Vegitables::autoServe() { makePortion(); }
+
+void Vegitables::makePortion() {
+  const SourceRow& row = rowOf(member_);
+  GameObject* self = gameObject();
+  offTutorial();
+  if (row.tap == TapRule::Water && Prefs::getInt(GameConstants::GoalGapppayReadyToturial, 0) == 1 &&
+      Tutorial::instance.alive())
+    Tutorial::instance->sendIDForTutorial(kWaterTutorialStep);
+
+  // The portion hangs under the source, where it stands, until a plate takes it or the routing
+  // destroys it.
+  GameObject* copy = self->engine().instantiate(self, self, self->transform().position());
+  if (!copy) return;
+  cloneObject = copy;
+  // An earlier portion still under the source (the routing neither took nor destroyed it) is no part
+  // of this one; without this every portion would carry all the earlier ones.
+  for (GameObject* child : copy->children())
+    if (child->getComponent<Vegitables>()) self->engine().destroy(child);
+  copy->transform().setLocalEulerAngles({0, 0, 0});
+
+  auto* portion = copy->getComponent<Vegitables>();
+  Image* picture = copy->getComponent<Image>();
+  if (picture) picture->setSprite(vegiPlateImage);
+  if (portion->unlockParticles) portion->unlockParticles->setActive(false);
+  if (row.tap == TapRule::Cream) {
+    if (GameObject* second = copy->child(1)) second->setActive(false);
+    if (picture) picture->setColor(Color::white());
+  }
+  copy->transform().setLocalScale(Vec3::one());
+  if (picture) picture->setNativeSize();
+  stopTaps(copy);
+  setPrice(copy);
+
+  if (vegitableManager) {
+    vegitableManager->clickeOnVegitable(copy);
+  } else {
+    // Nothing could ever take it: it would stay on the source for good.
+    Log::error(str("Vegitables: '", self->name(), "' has no vegetable manager; its portion is dropped."));
+    self->engine().destroy(copy);
+  }
+}
+
+}  // namespace zestoria

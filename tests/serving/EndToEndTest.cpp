@@ -1,0 +1,126 @@
+// Whole levels played the way a player plays them: by tapping sources, stoves, plates and glasses by
+// name, and letting time pass. Nothing else reaches into the game. The prawn is cooked in the
+// sea-food kitchen and the juice jug stands in the burger kitchen, so they are two levels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cooking/Stove.h"
+#include "level/Customer.h"
+#include "level/LevelHarness.h"
+#include "serving/GhinghaPlate.h"
+#include "stations/Glass.h"
+
+namespace zestoria::test {
+namespace {
+
+class EndToEndTest : public LevelTest {
+ public:
+  // Runs frames until the condition holds, at most `limit` seconds.
+  template <typename Condition>
+  bool waitFor(Condition condition, double limit = 60) {
+    for (int n = 0; n < static_cast<int>(limit * 60) && !condition(); ++n) frames(1);
+    return condition();
+  }
+
+  // The first seated customer showing an order that is still waiting for `id`.
+  bool someoneWaitsFor(const std::string& id) const {
+    for (Customer* c : seated())
+      if (c->isWaiting && !c->timerCoroutineOfCustomer.isNull())
+        for (const std::string& slot : c->orderID)
+          if (slot == id) return true;
+    return false;
+  }
+
+  // A prawn from the source to the first stove, cooked, and tapped onto the first free plate. The
+  // cooked prawn hangs under its stove, so a tap by the source's name finds it before the source.
+  void cookAndPlatePrawn() {
+    tap("GhingaSource");
+    const auto* stove = componentOf<Stove>("GhinghaStove0");
+    ASSERT_NE(stove, nullptr);
+    ASSERT_TRUE(waitFor([&] { return stove->hasDoneCook; }, 10)) << "the prawn never cooked";
+    tap("GhingaSource");
+    ASSERT_TRUE(stove->isFree) << "no plate took the prawn";
+  }
+
+  // The plate is tapped once its customer waits; it comes home empty before the next dish.
+  void serve(const std::string& id) {
+    ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
+    const auto* plate = componentOf<GhinghaPlate>("GhinghaPlate0");
+    ASSERT_EQ(plate->idOfProduct, id);
+    tap("GhinghaPlate0");
+    ASSERT_TRUE(plate->isSentToCustomer) << id << " was not taken";
+    ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
+  }
+
+  // The last customer leaves, the rate dialog may ask first, and the level is won with its coins.
+  void expectWon(const LevelRecord& record, int32_t walletBefore) {
+    ASSERT_TRUE(waitFor([&] { return isShown("RateDialogue") || won(); }, 30)) << "the level did not end";
+    if (isShown("RateDialogue")) {
+      seconds(1);
+      tap("NotNowButton");
+    }
+    EXPECT_TRUE(won());
+    EXPECT_TRUE(failures().empty());
+    EXPECT_GE(gm().currentCoins, record.coins);
+    EXPECT_GT(walletCoins(), walletBefore);
+  }
+
+  // The jug fills the first glass from level start; a tap hands it over, and it comes back to its
+  // slot empty, to be filled again.
+  void serveJuice() {
+    ASSERT_TRUE(waitFor([&] { return someoneWaitsFor("D1"); })) << "nobody came for the juice";
+    const auto* glass = componentOf<Glass>("Glass0");
+    ASSERT_NE(glass, nullptr);
+    ASSERT_TRUE(waitFor([&] { return glass->isFilled; }, 20)) << "the jug never filled the glass";
+    tap("Glass0");
+    ASSERT_TRUE(glass->isSentToCustomer) << "the juice was not taken";
+    ASSERT_TRUE(waitFor([&] { return !glass->isSentToCustomer; }, 5));
+    EXPECT_FALSE(glass->isFilled);
+  }
+};
+
+TEST_F(EndToEndTest, APrawnLevelIsWonByTapsAlone) {
+  LevelRecord record;
+  record.level = 25;
+  record.gpNumber = 1;  // the sea-food kitchen
+  record.rows = {{"L1"}, {"L2"}, {"L3"}};
+  record.customerTime = 120;
+  record.unlocks = {0, 1, 2, 4, 5};  // as the shipped level 25: the prawn's oranges and salad among them
+  record.coins = 100;
+  play(record, "SeaFood");
+  const int32_t walletBefore = walletCoins();
+
+  cookAndPlatePrawn();
+  serve("L1");
+
+  cookAndPlatePrawn();
+  tap("GhinghaOrangesAdOn");
+  serve("L2");
+
+  cookAndPlatePrawn();
+  tap("GhinghaOrangesAdOn");
+  tap("GhingaSaladAdOn");
+  serve("L3");
+
+  expectWon(record, walletBefore);
+}
+
+TEST_F(EndToEndTest, AJuiceLevelIsWonByTapsAlone) {
+  LevelRecord record;
+  record.level = 45;
+  record.gpNumber = 0;  // the burger kitchen, where the juice jug stands
+  record.rows = {{"D1"}, {"D1"}, {"D1"}};
+  record.customerTime = 120;
+  record.coins = 20;  // three glasses at the stored cold-drink price
+  play(record, "BurgerBakeryTables");
+  const int32_t walletBefore = walletCoins();
+
+  for (int n = 0; n < 3; ++n) serveJuice();
+
+  expectWon(record, walletBefore);
+}
+
+}  // namespace
+}  // namespace zestoria::test

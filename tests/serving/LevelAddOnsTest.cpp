@@ -1,0 +1,107 @@
+// Content check over the shipped levels: every add-on source that a level's orders need is on the
+// counter when the level starts. A dish whose add-on shows up later than the dish can only be served
+// wrong, so the customer leaves angry through no fault of the player.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/ItemsEconomy.h"
+#include "data/ProductsGame.h"
+#include "level/LevelHarness.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Resources.h"
+#include "serving/Vegitables.h"
+
+namespace zestoria::test {
+namespace {
+
+struct Band {
+  const char* scene;
+  const char* buffetScene;
+  int firstLevel, lastLevel, buffetLevel;
+};
+
+const Band kBands[] = {
+    {"IndianTables", "IndianTableBuffet", 1, 20, 146},
+    {"SeaFood", "SeaFoodBuffet", 21, 40, 147},
+    {"BurgerBakeryTables", "BurgerBakeryTablesBuffet", 41, 60, 148},
+    {"BurgerBakeryTables", "BurgerBakeryTablesBuffet", 61, 100, 149},
+    {"SeaFood", "SeaFoodBuffet", 101, 145, 150},
+};
+
+class LevelAddOnsTest : public LevelTest, public ::testing::WithParamInterface<Band> {
+ protected:
+  // The product ids of all three sub-levels of a level, and its unlock positions.
+  struct Level {
+    std::set<std::string> ids;
+    std::vector<int32_t> unlocks;
+  };
+
+  Level read(int level) {
+    ItemsEconomy& e = *ItemsEconomy::instance;
+    Level out;
+    for (int sub = 1; sub <= 3; ++sub) {
+      EXPECT_TRUE(e.initializeData(level, sub)) << "level " << level << " sub-level " << sub;
+      for (const auto& row : e.levelDataList) out.ids.insert(row.begin(), row.end());
+      out.unlocks = e.unlockItemNumbers;
+    }
+    return out;
+  }
+
+  // Starts sub-level 1 of the level and lists the add-ons its orders need that no shown source gives.
+  std::vector<std::string> missingAddOns(int level, const std::set<std::string>& ids, const std::string& scene) {
+    EXPECT_TRUE(ItemsEconomy::instance->initializeData(level, 1));
+    startLevel(scene);
+    frames(2);
+    std::map<std::string, bool> shownByName;  // add-on name -> some source of it is shown
+    for (GameObject* root : engine.roots()) {
+      std::vector<Vegitables*> sources;
+      root->getComponentsInChildren<Vegitables>(sources, true);
+      for (const Vegitables* s : sources)
+        if (!s->gameObject()->parent() || !s->gameObject()->parent()->getComponent<Vegitables>())  // not a portion
+          shownByName[s->nameOfItem] |= s->gameObject()->activeInHierarchy();
+    }
+    std::vector<std::string> missing;
+    for (const std::string& id : ids)
+      for (const std::string& ingredient : ProductsGame::instance->getIngridientsList(id)) {
+        auto found = shownByName.find(ingredient);
+        if (found != shownByName.end() && !found->second) missing.push_back(id + " needs " + ingredient);
+      }
+    return missing;
+  }
+};
+
+TEST_P(LevelAddOnsTest, EveryOrderedAddOnIsOnTheCounterFromTheFirstLevelThatOrdersIt) {
+  const Band& band = GetParam();
+  auto text = Resources::loadText("GameData");
+  ASSERT_TRUE(text && ItemsEconomy::instance->loadDefinitions(std::move(*text)));
+
+  // Unlocks only grow within a band, so a level needs a look only when it brings a new dish or a new
+  // unlock; the buffet table is looked at on its own.
+  std::set<std::string> seen;
+  std::vector<int32_t> lastUnlocks{-1};
+  for (int level = band.firstLevel; level <= band.lastLevel; ++level) {
+    const Level l = read(level);
+    const bool newDish = std::any_of(l.ids.begin(), l.ids.end(), [&](const std::string& id) { return !seen.count(id); });
+    if (!newDish && l.unlocks == lastUnlocks) continue;
+    seen.insert(l.ids.begin(), l.ids.end());
+    lastUnlocks = l.unlocks;
+    EXPECT_EQ(missingAddOns(level, l.ids, band.scene), std::vector<std::string>{}) << "level " << level;
+  }
+  const Level buffet = read(band.buffetLevel);
+  EXPECT_EQ(missingAddOns(band.buffetLevel, buffet.ids, band.buffetScene), std::vector<std::string>{})
+      << "level " << band.buffetLevel;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, LevelAddOnsTest, ::testing::ValuesIn(kBands),
+                         [](const ::testing::TestParamInfo<Band>& info) {
+                           return "Band" + std::to_string(info.index + 1);
+                         });
+
+}  // namespace
+}  // namespace zestoria::test
