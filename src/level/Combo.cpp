@@ -4,7 +4,6 @@
 #include <string>
 
 #include "data/ItemsEconomy.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -65,7 +64,9 @@ void Combo::doComboOn(int coins, GameObject* parentPoint) {
     Log::error("Combo: no economy object; the combo bonus is not paid into the wallet.");
 
   if (parentPoint) {
-    showPopup(parentPoint, comboCounter);
+    // A pop-up needs its hide routine, which cannot run while the interface is hidden (the pause
+    // opening, the level end): then the step counts without one.
+    if (isActiveAndEnabled()) showPopup(parentPoint, comboCounter);
     // The served customer is drawn in front of the others.
     parentPoint->setAsLastSibling();
   }
@@ -117,8 +118,18 @@ Routine Combo::hidePopup(Ref<GameObject> popup) {
 }
 
 void Combo::DeactivateAllImages() {
-  for (Ref<GameObject>* popup : {&obj1, &obj2, &obj3})
-    if (popup->alive()) Engine::current().destroy(popup->get());
+  // The pop-ups are the customer figures' own children, which later steps look up by name: they are
+  // hidden, never destroyed. The pause hides the interface this combo sits in, which stops the hide
+  // routines, so the fifth-step guard they would clear is cleared here.
+  for (Ref<GameObject>* popup : {&obj1, &obj2, &obj3}) {
+    if (!popup->alive()) continue;
+    Tweens::killObject(popup->get(), false);
+    if (Image* image = (*popup)->getComponent<Image>()) {
+      image->setColor(Color::white());
+      image->setEnabled(false);
+    }
+  }
+  isCombo5Working = false;
 }
 
 }  // namespace zestoria

@@ -40,7 +40,7 @@ class Combo final : public Component {
   void doComboOn(int coins, GameObject* parentPoint);
   // The bonus coins of this level's combos (the level-complete dialog shows them).
   int getComboCoins() const { return comboCoins; }
-  // Destroys the remembered pop-ups (the pause clears them from the screen).
+  // Hides the remembered pop-ups (the pause clears them from the screen).
   void DeactivateAllImages();
 
  private:

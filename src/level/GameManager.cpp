@@ -8,6 +8,7 @@
 #include "cooking/StoveManager.h"
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
+#include "level/CupCakes.h"
 #include "level/CustomerManager.h"
 #include "level/DialogTweens.h"
 #include "level/GameComplete.h"
@@ -288,6 +289,8 @@ void GameManager::playGame() {
   // 14, 15.
   if (powerUps) powerUps->activeAnyPowerUpAvailable();
   UpgradeItemsAllItems();
+  // The cupcake station, like the stations above, reads its unlock key after the unlocks of step 9.
+  if (cupCakes) cupCakes->DoActiveItems();
 
   // 16.
   if (targetLTime != 0 && !topBarBaseClock.empty() && TopBarBase)

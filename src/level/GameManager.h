@@ -16,6 +16,7 @@ class CakeMaker;
 class CoffeHolderManager;
 class CoffeeJuicer;
 class CookingItemManager;
+class CupCakes;
 class CustomerManager;
 class DessertHolderManager;
 class GameComplete;
@@ -70,6 +71,7 @@ class GameManager final : public Component {
   Ref<CoffeeJuicer> coffeejuicer;
   Ref<CakeMaker> cakeMaker;
   Ref<PowerUp> powerUps;
+  Ref<CupCakes> cupCakes;  // the cupcake station; may be empty
   // Each dialog sits under a parent overlay that is shown and hidden with it.
   Ref<GameObject> rateDialogue, shopDialogue, warningDialogue;
   Ref<GameObject> gamePlayUI;  // the in-level interface group, hidden once the level is decided

@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "cooking/CookingItemManager.h"
 #include "cooking/StoveManager.h"
 #include "level/AutoServeCustomerBoost.h"
 #include "level/Combo.h"
+#include "level/CupCakes.h"
 #include "level/CustomerManager.h"
 #include "level/DestroyMe.h"
 #include "level/GameComplete.h"
@@ -24,6 +26,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/ParticleEffect.h"
 #include "platform/Resources.h"
 #include "platform/SpriteRegistry.h"
 #include "platform/Text.h"
@@ -59,6 +62,8 @@ const std::map<std::string, RestaurantContext::Attach>& baseAttachers() {
       {"CakeMaker", [](GameObject* o) { o->addComponent<CakeMaker>(); }},
       {"GolGapppayWater", [](GameObject* o) { o->addComponent<GolGapppayWater>(); }},
       {"DestroyMe", [](GameObject* o) { o->addComponent<DestroyMe>(); }},
+      {"CupCakes", [](GameObject* o) { o->addComponent<CupCakes>(); }},
+      {"ParticleEffect", [](GameObject* o) { o->addComponent<ParticleEffect>(); }},
   };
   return table;
 }
@@ -85,6 +90,7 @@ class RestaurantBuilder final : public RestaurantContext {
     wire();
     for (const RestaurantPart& part : restaurantParts())
       if (part.wire) part.wire(*this);
+    placeTutorialBubbles();
     bindButtons();
   }
 
@@ -363,9 +369,10 @@ class RestaurantBuilder final : public RestaurantContext {
     gm.iconOfAlertDialogue = readTexts(value("iconOfAlertDialogue"));
     gm.topBarBaseClock = readText(value("topBarBaseClock")).value_or("");
 
-    complete_->gameManager = gm_;
-    tutorial_->gameManager = gm_;
     gm.customerManager->gameManager = gm_;
+    wireLevelEnd();
+    wireTutorial();
+    wireCupCakes();
 
     UiMAnager& ui = *ui_;
     ui.gameManager = gm_;
@@ -417,6 +424,90 @@ class RestaurantBuilder final : public RestaurantContext {
     }
   }
 
+  // The level-complete and level-failed dialogs (restaurant.json, LevelEndLayer).
+  void wireLevelEnd() {
+    GameComplete& end = *complete_;
+    end.gameManager = gm_;
+    end.levelAppriciationDialogue = find("LevelAppriciation");
+    end.GirlAnim = find("GirlAnim");
+    end.levelAppriciationEnd = find("LevelAppriciationEnd");
+    end.GirlEnd = find("GirlEnd");
+    end.levelCompleteDialogue = find("LevelCompleteDialogue");
+    end.levelFailDialogue = find("LevelFailDialogue");
+    for (GameObject* row : numbered("RewardRow")) end.combinationOfReward.push_back(row);
+    end.nextButtons.push_back(find("LevelCompleteButtons"));
+    for (GameObject* panel : numbered("FailReason")) end.LevelFailreason.push_back(panel);
+    end.targetImageOnLevelFail = required<Image>("FailTargetIcon");
+    // The same icons as the target bar's, by main target and by side-target number.
+    end.targetImageSprite = readTexts(value("targetIconSprite"));
+    end.sideTargetSprite = readTexts(value("sideTargetSprites"));
+    end.sideTarget = required<Image>("FailSideTargetIcon");
+    end.levelText = {required<Text>("LevelCompleteLevelText"), required<Text>("LevelFailLevelText")};
+    end.targetTextForLevelFail = {required<Text>("FailTargetProgress"), required<Text>("FailTargetTotal")};
+    end.totalCoinsText = required<Text>("TotalCoinsText");
+    end.gemsText = required<Text>("GemsRewardText");
+    end.keyText = required<Text>("KeyRewardText");
+    end.comboText = required<Text>("ComboRewardText");
+    // Each label is a child of its video button, which goes once the video has paid.
+    end.watchVideoText = {required<Text>("WatchVideoText"), required<Text>("FailWatchVideoText")};
+    for (GameObject* particles : numbered("StarsParticles"))
+      if (auto* effect = particles->getComponent<ParticleEffect>()) end.starsParticles.push_back(effect);
+  }
+
+  // The tutorial guide: its bubbles, hand and side-target bar (restaurant.json, TutorialLayer).
+  void wireTutorial() {
+    Tutorial& guide = *tutorial_;
+    guide.gameManager = gm_;
+    guide.hand = find("TutorialHand");
+    guide.dialogueBar = find("TutorialBar");
+    guide.textOfCharecter = required<Text>("TutorialBarText");
+    for (GameObject* bubble : numbered("TutorialBubble")) guide.bgsForTutorial.push_back(bubble);
+  }
+
+  void wireCupCakes() {
+    auto* station = componentOn<CupCakes>("CupCakes");
+    if (!station) {
+      Log::error(str("Restaurant scene '", sceneName_, "': no cupcake station 'CupCakes'."));
+      return;
+    }
+    gm_->cupCakes = station;
+    station->gameManager = gm_;
+    station->parent = find("CupCakeCounter");
+    station->cupcakeText = required<Text>("CupCakeText");
+    if (auto unlocked = readBool(value("cupCakesUnlockedByDefault"))) station->byDefaultUnlock = *unlocked;
+  }
+
+  // Each bubble the scene uses sits just above the counter item its step points at ("tutorialBubbles":
+  // object names by bubble number, "" for a bubble this scene does not use). Run once every part has
+  // placed its objects.
+  void placeTutorialBubbles() {
+    const std::vector<std::string> targets = readTexts(value("tutorialBubbles"));
+    const std::optional<Vec3> lift = readVector(value("tutorialBubbleLift"));
+    const std::vector<Ref<GameObject>>& bubbles = tutorial_->bgsForTutorial;
+    for (size_t n = 0; n < targets.size(); ++n) {
+      if (targets[n].empty()) continue;
+      GameObject* target = find(targets[n]);
+      if (!target) continue;
+      if (n >= bubbles.size() || !bubbles[n]) {
+        Log::error(
+            str("Restaurant scene '", sceneName_, "': no tutorial bubble ", n, " to put over '", targets[n], "'."));
+        continue;
+      }
+      bubbles[n]->transform().setPosition(target->transform().position() + lift.value_or(Vec3{}));
+    }
+  }
+
+  // A label or image the wiring needs; its absence is a data error.
+  template <typename T>
+  T* required(const std::string& name) const {
+    GameObject* object = find(name);
+    T* component = object ? object->getComponent<T>() : nullptr;
+    if (object && !component)
+      Log::error(str("Restaurant scene '", sceneName_, "': '", name, "' has no ",
+                     std::is_same_v<T, Text> ? "label" : "image", "."));
+    return component;
+  }
+
   // Every button the data names gets one listener that calls its operation. Listeners hold Refs, so
   // a copy of a button calls into whatever its Refs point at.
   void bindButtons() {
@@ -431,6 +522,13 @@ class RestaurantBuilder final : public RestaurantContext {
     auto onUi = [ui](void (UiMAnager::*op)()) -> Call {
       return [ui, op](GameObject*) {
         if (ui.alive()) (ui.get()->*op)();
+      };
+    };
+    const Ref<GameComplete> end(complete_);
+    const Ref<Tutorial> guide(tutorial_);
+    auto onEnd = [end](void (GameComplete::*op)()) -> Call {
+      return [end, op](GameObject*) {
+        if (end.alive()) (end.get()->*op)();
       };
     };
     std::map<std::string, Call> operations = {
@@ -451,6 +549,20 @@ class RestaurantBuilder final : public RestaurantContext {
         {"clickOnLikeButton", onGm(&GameManager::clickOnLikeButton)},
         {"clickOnDontLikeButton", onGm(&GameManager::clickOnDontLikeButton)},
         {"clickOnNotNow", onGm(&GameManager::clickOnNotNow)},
+        {"clickOnReplay", onEnd(&GameComplete::clickOnReplay)},
+        {"clickOnHome", onEnd(&GameComplete::clickOnHome)},
+        {"clickOnNext", onEnd(&GameComplete::clickOnNext)},
+        {"clickOnWatch", onEnd(&GameComplete::clickOnWatch)},
+        {"calickOnSkipLevelWatchVedio", onEnd(&GameComplete::calickOnSkipLevelWatchVedio)},
+        {"openFacebookPage", onEnd(&GameComplete::openFacebookPage)},
+        {"clickOnOnButton",
+         [guide](GameObject* objectToOff) {
+           if (guide.alive()) guide->clickOnOnButton(objectToOff);
+         }},
+        {"toggleTutorial",
+         [guide](GameObject*) {
+           if (guide.alive()) guide->toggleTutorial();
+         }},
     };
     for (const auto& [name, operation] : extraOperations_) operations[name] = operation;
     for (const PendingButton& pending : buttons_) {

@@ -15,7 +15,10 @@ class Engine;
 // restaurant.json:
 //   "sprites"  name -> sprite, as in assets/sprites.json; used only where sprites.json has none
 //   "values"   designer values: timeToAdd, comboTimer, the sprite lists of the target bar, the limit
-//              box and the offer, topBarBaseClock, and the names of objectsForTutorial
+//              box and the offer (the level-failed dialog shows the target bar's icons), topBarBaseClock,
+//              cupCakesUnlockedByDefault, the names of objectsForTutorial, and tutorialBubbles: by
+//              bubble number, the object that bubble sits above (lifted by tutorialBubbleLift), "" for
+//              a bubble the scene does not place
 //   "tree"     the common objects, roots in drawing order
 //   "scenes"   per scene name: "set" (name -> properties laid over that object), "add" (parent name ->
 //              objects added under it), "unlockItemsbyLevel" (object names by position), "values"
@@ -27,8 +30,9 @@ class Engine;
 // or "prefix" + "count", "start", "step", "sprite" or "sprites", "component" or "components" by
 // name, plus the object properties above), "children".
 // The builder finds what it wires by fixed names (GamePlay0/1, Background0/1, TopBarBase, TargetBar,
-// TimerOrCustomer, PauseDialogue, WarningDialogue, PowerUpSlot0.., ...); a missing one is logged and
-// its reference stays empty.
+// TimerOrCustomer, PauseDialogue, WarningDialogue, PowerUpSlot0.., the level-end dialogs of
+// LevelEndLayer, the tutorial's TutorialBubble0.., TutorialHand and TutorialBar, the station CupCakes,
+// ...); a missing one is logged and its reference stays empty.
 inline constexpr std::array<const char*, 6> kRestaurantScenes = {
     "IndianTables", "SeaFood", "BurgerBakeryTables", "IndianTableBuffet", "SeaFoodBuffet", "BurgerBakeryTablesBuffet"};
 

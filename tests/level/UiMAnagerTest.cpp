@@ -246,14 +246,16 @@ TEST_F(UiMAnagerTest, PauseClearsTheComboPopupsBeforeTheGameStops) {
   openKitchen();
   GameObject* customer = engine.createObject("Customer");
   GameObject* popup = engine.createObject("ComboPoint1", customer);
-  popup->addComponent<Image>()->setEnabled(false);
+  popup->addComponent<Image>()->setEnabled(true);
   ui->combo->obj1 = popup;
 
   ui->clickOnPauseButton();
   step(14);
-  EXPECT_TRUE(ui->combo->obj1.alive());
+  EXPECT_TRUE(popup->getComponent<Image>()->enabled());
   step(2);  // 0.25 s
-  EXPECT_FALSE(ui->combo->obj1);
+  // Hidden, not destroyed: the figure's pop-up is looked up again by later combo steps.
+  ASSERT_TRUE(ui->combo->obj1.alive());
+  EXPECT_FALSE(popup->getComponent<Image>()->enabled());
   EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f);
 }
 
