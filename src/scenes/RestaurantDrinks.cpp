@@ -11,7 +11,6 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
-#include "platform/Resources.h"
 #include "scenes/SceneData.h"
 #include "serving/AdOn1.h"
 #include "serving/AdOn1_1.h"
@@ -77,22 +76,6 @@ const std::map<std::string, std::function<void(GameObject*)>>& sourceKinds() {
       sourceKind<AdOn2_4>(),
   };
   return kinds;
-}
-
-struct DrinksData {
-  std::optional<JsonDocument> doc;
-  JsonNode root, section;
-};
-
-DrinksData loadDrinksData(const std::string& sceneName) {
-  DrinksData data;
-  data.doc = Resources::loadJson(kDrinksData);
-  if (!data.doc || !data.doc->root().isObject()) return data;  // the builder has logged it already
-  data.root = data.doc->root();
-  const JsonNode scenes = data.root.member("scenes");
-  data.section = scenes.member(sceneName);
-  if (auto like = data.section.member("like").asText()) data.section = scenes.member(*like);
-  return data;
 }
 
 // Three sprites, one per tier; a short list is logged and padded with its last entry.
@@ -240,7 +223,7 @@ void addDrinksObjects(RestaurantContext& scene) {
   for (const auto& [name, attach] : sourceKinds()) scene.addAttacher(name, attach);
   scene.buildDataFile(kDrinksData);
 
-  const DrinksData data = loadDrinksData(scene.sceneName());
+  const ScenePartData data = loadScenePartData(kDrinksData, scene.sceneName());
   const JsonNode sources = data.section.member("sources");
   for (size_t i = 0; i < sources.count(); ++i) addSource(scene, data.root, sources.at(i));
   if (auto layout = readText(data.section.member("juice")))
@@ -259,7 +242,7 @@ void wireDrinks(RestaurantContext& scene) {
   vegitables->gameManager = gm;
   hub->gameManager = gm;
 
-  const DrinksData data = loadDrinksData(scene.sceneName());
+  const ScenePartData data = loadScenePartData(kDrinksData, scene.sceneName());
   const JsonNode sources = data.section.member("sources");
   for (size_t i = 0; i < sources.count(); ++i) wireSource(scene, data.root, sources.at(i), *vegitables);
   if (data.section.member("juice").valid()) wireJuiceStation(scene, data.root.member("juice"), *gm, *hub);

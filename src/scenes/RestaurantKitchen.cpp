@@ -58,7 +58,6 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 #include "scenes/SceneData.h"
 #include "serving/PlateManager.h"
 
@@ -148,27 +147,10 @@ const std::map<std::string, std::function<void(GameObject*)>>& foodKinds() {
 constexpr float kHiddenTimerScale = 0.7f;
 constexpr size_t kTiers = 3;
 
-// The kitchen data of one scene: the whole document and this scene's section.
-struct KitchenData {
-  std::optional<JsonDocument> doc;
-  JsonNode root, section;
-};
-
-KitchenData loadKitchenData(const std::string& sceneName) {
-  KitchenData data;
-  data.doc = Resources::loadJson(kKitchenData);
-  if (!data.doc || !data.doc->root().isObject()) return data;  // the builder has logged it already
-  data.root = data.doc->root();
-  const JsonNode scenes = data.root.member("scenes");
-  data.section = scenes.member(sceneName);
-  if (auto like = data.section.member("like").asText()) data.section = scenes.member(*like);
-  return data;
-}
-
 // The parts of the kitchen that the level uses, made and wired from the data.
 class KitchenWiring {
  public:
-  KitchenWiring(RestaurantContext& scene, KitchenData data) : scene_(scene), data_(std::move(data)) {
+  KitchenWiring(RestaurantContext& scene, ScenePartData data) : scene_(scene), data_(std::move(data)) {
     GameManager* gm = scene.controller();
     stoves_ = gm && gm->stoveManager ? gm->stoveManager.get() : nullptr;
     sources_ = gm && gm->cookingItemManager ? gm->cookingItemManager.get() : nullptr;
@@ -343,7 +325,7 @@ class KitchenWiring {
   }
 
   RestaurantContext& scene_;
-  KitchenData data_;
+  ScenePartData data_;
   JsonNode parts_;
   StoveManager* stoves_ = nullptr;
   CookingItemManager* sources_ = nullptr;
@@ -359,7 +341,7 @@ void addKitchenObjects(RestaurantContext& scene) {
 
   // Objects of restaurant.json that are counter sources here (the gol-gappa, gulab-jamun and coconut
   // buttons of the unlock row) get their food.
-  const KitchenData data = loadKitchenData(scene.sceneName());
+  const ScenePartData data = loadScenePartData(kKitchenData, scene.sceneName());
   const JsonNode sources = data.section.member("sources");
   for (size_t i = 0; i < sources.count(); ++i) {
     const JsonNode entry = sources.at(i);
@@ -376,6 +358,6 @@ void addKitchenObjects(RestaurantContext& scene) {
   }
 }
 
-void wireKitchen(RestaurantContext& scene) { KitchenWiring(scene, loadKitchenData(scene.sceneName())).wire(); }
+void wireKitchen(RestaurantContext& scene) { KitchenWiring(scene, loadScenePartData(kKitchenData, scene.sceneName())).wire(); }
 
 }  // namespace zestoria

@@ -12,7 +12,6 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
-#include "platform/Resources.h"
 #include "scenes/SceneData.h"
 #include "serving/CakePlate.h"
 #include "serving/ChiniesRicePlate.h"
@@ -83,25 +82,9 @@ const std::map<std::string, PlateKind>& plateKinds() {
   return kinds;
 }
 
-struct ServingData {
-  std::optional<JsonDocument> doc;
-  JsonNode root, section;
-};
-
-ServingData loadServingData(const std::string& sceneName) {
-  ServingData data;
-  data.doc = Resources::loadJson(kServingData);
-  if (!data.doc || !data.doc->root().isObject()) return data;  // the builder has logged it already
-  data.root = data.doc->root();
-  const JsonNode scenes = data.root.member("scenes");
-  data.section = scenes.member(sceneName);
-  if (auto like = data.section.member("like").asText()) data.section = scenes.member(*like);
-  return data;
-}
-
 class ServingWiring {
  public:
-  ServingWiring(RestaurantContext& scene, ServingData data) : scene_(scene), data_(std::move(data)) {
+  ServingWiring(RestaurantContext& scene, ScenePartData data) : scene_(scene), data_(std::move(data)) {
     GameManager* gm = scene.controller();
     plates_ = gm && gm->plateManager ? gm->plateManager.get() : nullptr;
   }
@@ -183,7 +166,7 @@ class ServingWiring {
   }
 
   RestaurantContext& scene_;
-  ServingData data_;
+  ScenePartData data_;
   PlateManager* plates_ = nullptr;
 };
 
@@ -194,6 +177,6 @@ void addServingObjects(RestaurantContext& scene) {
   scene.buildDataFile(kServingData);
 }
 
-void wireServing(RestaurantContext& scene) { ServingWiring(scene, loadServingData(scene.sceneName())).wire(); }
+void wireServing(RestaurantContext& scene) { ServingWiring(scene, loadScenePartData(kServingData, scene.sceneName())).wire(); }
 
 }  // namespace zestoria

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/SpriteRegistry.h"
 
 namespace zestoria {
@@ -65,6 +66,17 @@ std::vector<std::string> readTexts(const JsonNode& node) {
 Image* image(GameObject* object) {
   Image* img = object->getComponent<Image>();
   return img ? img : object->addComponent<Image>();
+}
+
+ScenePartData loadScenePartData(const std::string& resource, const std::string& sceneName) {
+  ScenePartData data;
+  data.doc = Resources::loadJson(resource);
+  if (!data.doc || !data.doc->root().isObject()) return data;
+  data.root = data.doc->root();
+  const JsonNode scenes = data.root.member("scenes");
+  data.section = scenes.member(sceneName);
+  if (auto like = data.section.member("like").asText()) data.section = scenes.member(*like);
+  return data;
 }
 
 }  // namespace zestoria

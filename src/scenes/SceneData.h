@@ -22,4 +22,13 @@ std::vector<std::string> readTexts(const JsonNode& node);  // a list of texts; a
 // The object's Image, added when it has none.
 Image* image(GameObject* object);
 
+// One scene's part of a per-part data file: the whole document and the scene's own section, or the
+// section it names with "like". Both nodes are invalid when the file is missing or not an object
+// (the builder logs that when it builds the file's objects).
+struct ScenePartData {
+  std::optional<JsonDocument> doc;
+  JsonNode root, section;
+};
+ScenePartData loadScenePartData(const std::string& resource, const std::string& sceneName);
+
 }  // namespace zestoria
