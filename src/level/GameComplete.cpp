@@ -100,22 +100,6 @@ void showBanner() {
   if (NuAdsManager* ads = NuAdsManager::Instance.get()) ads->ShowBanner(kBannerPlacement);
 }
 
-// Asks for the rewarded video the way every reward button does: shown when one is ready, otherwise
-// one is loaded and the player is told to try later. The reward follows only from the service's
-// completed event. (First version, until the ad wrapper offers this itself.)
-void requestRewardedVideo() {
-  AdsUtility::log("Rewarded Button Clicked... showRewardedVideo");
-  AdsService& ads = Services::ads();
-  if (ads.isRewardedVideoAvailable(GameComplete::kRewardedPlacement)) {
-    ads.showRewardedVideo(GameComplete::kRewardedPlacement);
-    AdsUtility::log("Rewarded Button Clicked... IsRewardedVideoAvailable 4");
-  } else {
-    ads.loadRewardedVideo(GameComplete::kRewardedPlacement);
-    AdsUtility::log("Rewarded Button Clicked... NotRewardedVideoAvailable 4");
-    Services::application().showToast("No Video is Availble, Please Try Later.");
-  }
-}
-
 }  // namespace
 
 GameComplete::GameComplete() {
@@ -402,7 +386,7 @@ void GameComplete::showFailProgress() {
 
 void GameComplete::clickOnWatch() {
   GameConstants::checkForWatchVideo = kWatchVideoTag;
-  requestRewardedVideo();
+  AdsUtility::showRewardedVideo();
   CustomAnalytics::logDesignEvent("rewarded_ad_shown_coins_gameplay");
 }
 
@@ -454,7 +438,7 @@ void GameComplete::calickOnSkipLevelWatchVedio() {
   // A tag of its own: without it the tag set last would be paid again (after a coin video, the
   // coins a second time). No reward answers this tag.
   GameConstants::checkForWatchVideo = kSkipLevelVideoTag;
-  requestRewardedVideo();
+  AdsUtility::showRewardedVideo();
 }
 
 void GameComplete::openFacebookPage() {

@@ -38,8 +38,6 @@ class GameComplete final : public Component {
   static inline const std::string kWatchVideoTag = "GameComplete";
   // The skip-level video's own tag: no reward route answers it, so that video pays nothing.
   static inline const std::string kSkipLevelVideoTag = "GameCompleteSkipLevel";
-  // The rewarded-video placement of every video.
-  static constexpr int kRewardedPlacement = 11;
 
   Ref<GameManager> gameManager;
   Ref<GameObject> levelAppriciationDialogue;  // the well-done banner that slides in first

@@ -84,6 +84,19 @@ std::string AdsUtility::MyEscapeURL(const std::string& url) {
   return escaped;
 }
 
+void AdsUtility::showRewardedVideo() {
+  log("Rewarded Button Clicked... showRewardedVideo");
+  AdsService& ads = Services::ads();
+  if (ads.isRewardedVideoAvailable(kRewardedPlacement)) {
+    ads.showRewardedVideo(kRewardedPlacement);
+    log("Rewarded Button Clicked... IsRewardedVideoAvailable 4");
+  } else {
+    ads.loadRewardedVideo(kRewardedPlacement);
+    log("Rewarded Button Clicked... NotRewardedVideoAvailable 4");
+    Services::application().showToast("No Video is Availble, Please Try Later.");
+  }
+}
+
 void AdsUtility::log(const std::string& msg) { Log::info(msg); }
 
 }  // namespace zestoria

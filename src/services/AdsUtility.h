@@ -9,8 +9,15 @@ class AdsUtility final {
  public:
   AdsUtility() = delete;
 
+  // The rewarded-video placement of every reward button.
+  static constexpr int kRewardedPlacement = 11;
+
   // An interstitial of placement index, only when the ad clock allows one (RemoteValues).
   static void showAd(int index);
+  // The one path of every reward button, after it has set its watch-video tag: the video is shown
+  // when one is ready, otherwise one is loaded and the player is told to try later. The reward
+  // follows only from the ad service's completed event, never from this call.
+  static void showRewardedVideo();
   // Banners are shown and hidden through NuAdsManager; this only logs.
   static void hideBigBanner();
   // The platform's exit dialog, then an interstitial of placement 0.
