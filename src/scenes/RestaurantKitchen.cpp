@@ -168,7 +168,7 @@ class KitchenWiring {
       stoves_->gameManager = gm;
       sources_->gameManager = gm;
     }
-    walk(data_.section.member("add"));
+    forEachAddedObject(data_.section.member("add"), [this](const JsonNode& node) { wireNode(node); });
     const JsonNode sources = data_.section.member("sources");
     for (size_t i = 0; i < sources.count(); ++i) {
       const JsonNode entry = sources.at(i);
@@ -177,23 +177,13 @@ class KitchenWiring {
   }
 
  private:
-  // Every stove and source node of the scene's additions, in data order (which is scene order).
-  void walk(const JsonNode& node) {
-    if (node.isArray()) {
-      for (size_t i = 0; i < node.count(); ++i) walk(node.at(i));
-      return;
-    }
-    if (!node.isObject()) return;
-    if (!node.hasMember("name")) {  // the "add" map: parent name -> list
-      for (size_t i = 0; i < node.count(); ++i) walk(node.at(i));
-      return;
-    }
-    if (auto component = node.member("component").asText()) {
-      GameObject* object = scene_.findQuiet(*node.member("name").asText());
-      if (object && stoveKinds().count(*component)) wireStove(object, *component, node);
-      if (object && foodKinds().count(*component)) wireSource(object, node);
-    }
-    walk(node.member("children"));
+  // A stove or source node of the scene's additions.
+  void wireNode(const JsonNode& node) {
+    auto component = node.member("component").asText();
+    if (!component) return;
+    GameObject* object = scene_.findQuiet(*node.member("name").asText());
+    if (object && stoveKinds().count(*component)) wireStove(object, *component, node);
+    if (object && foodKinds().count(*component)) wireSource(object, node);
   }
 
   // ---- Stoves

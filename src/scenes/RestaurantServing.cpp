@@ -97,25 +97,15 @@ class ServingWiring {
     plates_->gameManager = scene_.controller();
     plates_->BunButton = scene_.findQuiet("BunButton");
     plates_->PattyButton = scene_.findQuiet("PattyButton");
-    walk(data_.section.member("add"));
+    forEachAddedObject(data_.section.member("add"), [this](const JsonNode& node) { wireNode(node); });
     shareCoconutPlates();
   }
 
  private:
-  // Every plate node of the scene's additions, in data order (which is the order plates are tried).
-  void walk(const JsonNode& node) {
-    if (node.isArray()) {
-      for (size_t i = 0; i < node.count(); ++i) walk(node.at(i));
-      return;
-    }
-    if (!node.isObject()) return;
-    if (!node.hasMember("name")) {  // the "add" map: parent name -> list
-      for (size_t i = 0; i < node.count(); ++i) walk(node.at(i));
-      return;
-    }
+  // A plate node of the scene's additions; plates are tried in data order.
+  void wireNode(const JsonNode& node) {
     if (auto component = node.member("component").asText(); component && plateKinds().count(*component))
       if (GameObject* object = scene_.findQuiet(*node.member("name").asText())) wirePlate(object, *component, node);
-    walk(node.member("children"));
   }
 
   void wirePlate(GameObject* object, const std::string& kind, const JsonNode& node) {

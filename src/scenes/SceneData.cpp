@@ -79,4 +79,14 @@ ScenePartData loadScenePartData(const std::string& resource, const std::string& 
   return data;
 }
 
+void forEachAddedObject(const JsonNode& node, const std::function<void(const JsonNode&)>& visit) {
+  if (node.isArray() || (node.isObject() && !node.hasMember("name"))) {  // a list, or the parent map
+    for (size_t i = 0; i < node.count(); ++i) forEachAddedObject(node.at(i), visit);
+    return;
+  }
+  if (!node.isObject()) return;
+  visit(node);
+  forEachAddedObject(node.member("children"), visit);
+}
+
 }  // namespace zestoria

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,5 +31,9 @@ struct ScenePartData {
   JsonNode root, section;
 };
 ScenePartData loadScenePartData(const std::string& resource, const std::string& sceneName);
+
+// Every object node of a scene's "add" map (parent name -> list of objects) and of their children, in
+// data order, which is scene order. A node is an object with a "name".
+void forEachAddedObject(const JsonNode& add, const std::function<void(const JsonNode&)>& visit);
 
 }  // namespace zestoria
