@@ -63,6 +63,7 @@ class KitchenTest : public LevelTest {
     LevelRecord record;
     record.level = level;
     record.sideTarget = sideTarget;
+    record.unlocks = shippedUnlocks(level);
     play(record, scene);
     addCoconutPlates();
     rememberSources();

@@ -108,6 +108,13 @@ bool LevelTest::loadRecordThroughDefinitions(const LevelRecord& r) {
   return e.loadDefinitions(text.str()) && e.initializeData(r.level, r.subLevel + 1);
 }
 
+std::vector<int32_t> LevelTest::shippedUnlocks(int level) {
+  // The economy object read the shipped levels when it started.
+  ItemsEconomy& e = *ItemsEconomy::instance;
+  EXPECT_TRUE(e.initializeData(level, 1)) << "no shipped level " << level;
+  return e.unlockItemNumbers;
+}
+
 void LevelTest::startLevel(const std::string& sceneName) {
   engine.scenes().loadScene(sceneName);
   step();  // built at the end of this frame
