@@ -485,6 +485,9 @@ Routine GameManager::startSendingCustomerForBuffet() {
 }
 
 void GameManager::commonThingsOnCustomerSend() {
+  // Once the clock has run out nobody new comes: the opening schedule outlasts a short clock, and its
+  // later steps would otherwise seat customers after (or while) the level is decided.
+  if (isTimeOut) return;
   customerCounter = saturatingAdd(customerCounter, 1);
   if (customerCounter <= totalCustomersOfLevel) {
     if (uiManager) uiManager->descreaseCustomerCounter();
@@ -564,7 +567,10 @@ void GameManager::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bo
 
 Routine GameManager::commonThingsOnGameComplete(int time) {
   co_await seconds(time);
-  if ((customersInOut >= totalCustomersOfLevel || isTimeOut) && !isGameCompleted) {
+  // A timed-out level is decided by the time-out's own check, 5 s after the clock ran out; the check
+  // of an earlier send step that wakes in between leaves the customers time to walk out.
+  const bool timeOutDecisionDue = isTimeOut && timeOutWaitOver_;
+  if ((customersInOut >= totalCustomersOfLevel || timeOutDecisionDue) && !isGameCompleted) {
     if (uiManager) uiManager->stopTimer();
     commonThingsOnGameComplete();
   }
@@ -572,11 +578,13 @@ Routine GameManager::commonThingsOnGameComplete(int time) {
 
 Routine GameManager::doGameComplete() {
   co_await seconds(kTimeOutSeconds);
+  timeOutWaitOver_ = true;
   startRoutine(commonThingsOnGameComplete(0));
 }
 
 void GameManager::timeEndOfLevel() {
   isTimeOut = true;
+  timeOutWaitOver_ = false;
   // The flag is set first, so the customers leaving now bring and count nobody.
   if (customerManager) customerManager->resetCustomer();
   startRoutine(doGameComplete());

@@ -14,8 +14,6 @@
 namespace zestoria {
 namespace {
 
-const std::string kConsentKey = "ConsentValue";
-constexpr int kConsentAccepted = 2;
 constexpr size_t kMenuPanelA = 0, kMenuPanelB = 1, kConsentPanel = 2, kPickerPanel = 3;
 
 // The busy indicator is shown from the start of a load to its end.
@@ -150,7 +148,7 @@ void LocalizationManager::waitForLoadingData() {
   isLoad = true;
   setPanel(kMenuPanelA, true);
   setPanel(kMenuPanelB, true);
-  const bool consentOpen = Prefs::getInt(kConsentKey, 0) != kConsentAccepted && Consent::firstRunOnly;
+  const bool consentOpen = Consent::getConsentValue() != Consent::kAccepted && Consent::firstRunOnly;
   setPanel(kConsentPanel, consentOpen);
   setPanel(kPickerPanel, false);
   for (const Ref<LocalizedText>& label : localText)
