@@ -1,6 +1,7 @@
 #include "menus/LabelTranslation.h"
 
 #include "menus/LocalizationManager.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
 
@@ -18,6 +19,20 @@ void LabelTranslation::show(Text& label, const std::string& key, const std::stri
     toldNoManager_ = true;
     Log::info(str("Label '", objectName, "': no language manager runs; it keeps its text."));
   }
+}
+
+Text* LabelTranslation::labelOf(const Component& owner) {
+  Text* label = owner.getComponent<Text>();
+  if (!label) Log::error(str(owner.typeName(), " on '", owner.gameObject()->name(), "': the object has no label."));
+  return label;
+}
+
+Text* LabelTranslation::translateLabel(const Component& owner, std::string& key) {
+  Text* label = labelOf(owner);
+  if (!label) return nullptr;
+  takeKey(*label, key);
+  show(*label, key, owner.gameObject()->name());
+  return label;
 }
 
 }  // namespace zestoria

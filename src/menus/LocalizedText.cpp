@@ -7,14 +7,8 @@
 
 namespace zestoria {
 
-Text* LocalizedText::label() const {
-  Text* t = getComponent<Text>();
-  if (!t) Log::error(str("LocalizedText on '", gameObject()->name(), "': the object has no label."));
-  return t;
-}
-
 void LocalizedText::awake() {
-  Text* t = label();
+  Text* t = LabelTranslation::labelOf(*this);
   if (!t) return;
   Defaltkey = t->text();
   t->setBestFit(true, t->bestFitMinSize());
@@ -29,31 +23,25 @@ void LocalizedText::onEnable() {
 
 void LocalizedText::start() {
   isstartrun = true;
-  Text* t = label();
+  Text* t = getComponent<Text>();
   if (!t) return;
   translation_.takeKey(*t, key);
   if (LocalizationManager::instance.alive() && LocalizationManager::instance->isLoad) showText();
 }
 
 void LocalizedText::showText() {
-  Text* t = label();
-  if (!t) return;
-  Log::info(str("Tutorial Text", t->text()));
-  translation_.takeKey(*t, key);
-  translation_.show(*t, key, gameObject()->name());
+  if (Text* t = getComponent<Text>()) Log::info(str("Tutorial Text", t->text()));
+  translation_.translateLabel(*this, key);
 }
 
 void LocalizedText::changeText() {
   if (!isstartrun) return;
-  if (Text* t = label()) translation_.show(*t, Defaltkey, gameObject()->name());
+  if (Text* t = getComponent<Text>()) translation_.show(*t, Defaltkey, gameObject()->name());
 }
 
 void LocalizedText::updateText() {
-  Text* t = label();
-  if (!t) return;
-  Log::info(str("Tutorial Text update ", t->text(), " ", gameObject()->name()));
-  translation_.takeKey(*t, key);
-  translation_.show(*t, key, gameObject()->name());
+  if (Text* t = getComponent<Text>()) Log::info(str("Tutorial Text update ", t->text(), " ", gameObject()->name()));
+  translation_.translateLabel(*this, key);
 }
 
 }  // namespace zestoria

@@ -34,7 +34,6 @@ class LocalizedText final : public Component {
   void showText();
 
  private:
-  Text* label() const;
   LabelTranslation translation_;
 };
 

@@ -1,7 +1,6 @@
 #include "menus/LocalizedTextAssets.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Text.h"
 
 namespace zestoria {
@@ -12,14 +11,6 @@ void LocalizedTextAssets::start() {
 
 void LocalizedTextAssets::showText() { updateText(); }
 
-void LocalizedTextAssets::updateText() {
-  Text* t = getComponent<Text>();
-  if (!t) {
-    Log::error(str("LocalizedTextAssets on '", gameObject()->name(), "': the object has no label."));
-    return;
-  }
-  translation_.takeKey(*t, key);
-  translation_.show(*t, key, gameObject()->name());
-}
+void LocalizedTextAssets::updateText() { translation_.translateLabel(*this, key); }
 
 }  // namespace zestoria

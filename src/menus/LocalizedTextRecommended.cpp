@@ -1,7 +1,6 @@
 #include "menus/LocalizedTextRecommended.h"
 
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Text.h"
 
 namespace zestoria {
@@ -12,14 +11,7 @@ void LocalizedTextRecommended::start() {
 }
 
 void LocalizedTextRecommended::showText() {
-  Text* t = getComponent<Text>();
-  if (!t) {
-    Log::error(str("LocalizedTextRecommended on '", gameObject()->name(), "': the object has no label."));
-    return;
-  }
-  translation_.takeKey(*t, key);
-  translation_.show(*t, key, gameObject()->name());
-  t->setFontSize(kFontSize);
+  if (Text* t = translation_.translateLabel(*this, key)) t->setFontSize(kFontSize);
 }
 
 }  // namespace zestoria
