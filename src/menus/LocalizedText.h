@@ -6,8 +6,6 @@
 
 namespace zestoria {
 
-class Text;
-
 // Makes the label it sits on show the chosen language. The label's authored text is the language
 // key (`Defaltkey`, taken when the label is created): it is translated when the label starts after a
 // language was loaded, when it is enabled again, and after every later load. Code that writes
