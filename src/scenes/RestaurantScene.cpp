@@ -217,6 +217,8 @@ class RestaurantBuilder final : public RestaurantContext {
     if (auto p = readVector(node.member("position"))) t.setLocalPosition(*p);
     if (auto s = readVector(node.member("size"))) t.setSize({s->x, s->y});
     if (auto s = readVector(node.member("scale"))) t.setLocalScale(*s);
+    // Plates order their add-ons by the tag, and some send a tutorial step for one.
+    if (auto tag = readText(node.member("tag"))) object->setTag(*tag);
 
     if (auto sprite = readText(node.member("sprite"))) image(object)->setSprite(*sprite);
     if (Image* img = object->getComponent<Image>()) {
