@@ -13,6 +13,7 @@
 //
 // Dishes that no station can make yet stand in kNotYet with the issue that places them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -34,6 +35,7 @@
 #include "cooking/PanCakeStove.h"
 #include "cooking/PattyStove.h"
 #include "cooking/PlatterStove.h"
+#include "cooking/Stove.h"
 #include "cooking/StoveManager.h"
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
@@ -41,8 +43,8 @@
 #include "level/Customer.h"
 #include "level/LevelHarness.h"
 #include "level/PowerUp.h"
-#include "level/UiMAnager.h"
 #include "level/Tutorial.h"
+#include "level/UiMAnager.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -67,10 +69,10 @@
 #include "serving/PanCakePlate.h"
 #include "serving/PattyBun.h"
 #include "serving/Plate.h"
+#include "serving/PlateManager.h"
 #include "serving/PlatterKatchupAdOn.h"
 #include "serving/PlatterPlate.h"
 #include "serving/PlatterSaladAdOn.h"
-#include "serving/PlateManager.h"
 #include "serving/SauceManager.h"
 #include "serving/VegitableManager.h"
 #include "stations/BreakFastCoffee.h"
@@ -93,7 +95,8 @@ namespace {
 
 const char* const kBurgers = "Burger plate, bun sources and the sauce add-on sources";
 const char* const kPlates = "The sea-food, cake, pancake, egg, gol-gappa, fish and fried-rice plates";
-const char* const kTwoStage = "Sweet sources, the two-stage plates, the shashlik and jalebi plates and the holder bowls";
+const char* const kTwoStage =
+    "Sweet sources, the two-stage plates, the shashlik and jalebi plates and the holder bowls";
 const char* const kBoards = "Cutting boards and mixing bowls: the onion and fries boards, the paratha and mandi sauces";
 const char* const kJugs =
     "The glass hubs and the other jugs: lemon drink, coffee mugs, breakfast juice and coffee, soup and waffles";
@@ -103,24 +106,21 @@ const char* const kDesserts = "Dessert makers and the dessert hub: cakes and pie
 const char* const kStoves = "The rest of the stoves, the fryer and the auto-serve boost";
 
 const std::map<std::string, const char*> kNotYet = {
-    {"A1", kBurgers},     {"A2", kBurgers},     {"A3", kBurgers},     {"A4", kBurgers},
-    {"A2_1", kBurgers},   {"A3_1", kBurgers},   {"A1_1", kStoves},    {"F1", kPlates},
-    {"F2", kPlates},      {"F3", kPlates},      {"F4", kPlates},      {"PL1", kPlates},
-    {"PL2", kPlates},     {"PL3", kPlates},     {"GJ", kPlates},      {"N1", kPlates},
-    {"GG1", kPlates},     {"GG2", kPlates},     {"GG3", kPlates},     {"B1_0", kPlates},
-    {"B2_0", kPlates},    {"B3_0", kPlates},    {"C1", kPlates},      {"C2", kPlates},
-    {"C3", kPlates},      {"C4", kPlates},      {"C5", kPlates},      {"C6", kPlates},
-    {"C7", kPlates},      {"C8", kPlates},      {"C9", kPlates},      {"C10", kPlates},
-    {"C11", kPlates},     {"C12", kPlates},     {"P1", kPlates},      {"P2", kPlates},
-    {"E1", kPlates},      {"E2", kPlates},      {"E3", kPlates},      {"A1_0", kTwoStage},
-    {"A2_0", kTwoStage},  {"A3_0", kTwoStage},  {"B1_1", kTwoStage},  {"B2_1", kTwoStage},
-    {"A1_2", kTwoStage},  {"A2_2", kTwoStage},  {"A3_2", kTwoStage},  {"B1_2", kTwoStage},
-    {"B2_2", kTwoStage},  {"A1_3", kTwoStage},  {"A2_3", kTwoStage},  {"A3_3", kTwoStage},
-    {"B1_3", kTwoStage},  {"B3_1", kBoards},    {"B3_2", kBoards},    {"B2_3", kBoards},
-    {"B3_3", kBoards},    {"D6", kJugs},        {"S1", kJugs},        {"D2", kJugs},
-    {"W1", kJugs},        {"D3", kJugs},        {"D4", kJugs},        {"D1_0", kMachines},
-    {"C1_1", kMachines},  {"C1_2", kMachines},  {"D1_3", kMachines},  {"D1_1", kMakers},
-    {"D1_2", kMakers},    {"C1_3", kMakers},    {"C1_0", kDesserts},
+    {"A1", kBurgers},    {"A2", kBurgers},    {"A3", kBurgers},    {"A4", kBurgers},    {"A2_1", kBurgers},
+    {"A3_1", kBurgers},  {"A1_1", kStoves},   {"F1", kPlates},     {"F2", kPlates},     {"F3", kPlates},
+    {"F4", kPlates},     {"PL1", kPlates},    {"PL2", kPlates},    {"PL3", kPlates},    {"GJ", kPlates},
+    {"N1", kPlates},     {"GG1", kPlates},    {"GG2", kPlates},    {"GG3", kPlates},    {"B1_0", kPlates},
+    {"B2_0", kPlates},   {"B3_0", kPlates},   {"C1", kPlates},     {"C2", kPlates},     {"C3", kPlates},
+    {"C4", kPlates},     {"C5", kPlates},     {"C6", kPlates},     {"C7", kPlates},     {"C8", kPlates},
+    {"C9", kPlates},     {"C10", kPlates},    {"C11", kPlates},    {"C12", kPlates},    {"P1", kPlates},
+    {"P2", kPlates},     {"E1", kPlates},     {"E2", kPlates},     {"E3", kPlates},     {"A1_0", kTwoStage},
+    {"A2_0", kTwoStage}, {"A3_0", kTwoStage}, {"B1_1", kTwoStage}, {"B2_1", kTwoStage}, {"A1_2", kTwoStage},
+    {"A2_2", kTwoStage}, {"A3_2", kTwoStage}, {"B1_2", kTwoStage}, {"B2_2", kTwoStage}, {"A1_3", kTwoStage},
+    {"A2_3", kTwoStage}, {"A3_3", kTwoStage}, {"B1_3", kTwoStage}, {"B3_1", kBoards},   {"B3_2", kBoards},
+    {"B2_3", kBoards},   {"B3_3", kBoards},   {"D6", kJugs},       {"S1", kJugs},       {"D2", kJugs},
+    {"W1", kJugs},       {"D3", kJugs},       {"D4", kJugs},       {"D1_0", kMachines}, {"C1_1", kMachines},
+    {"C1_2", kMachines}, {"D1_3", kMachines}, {"D1_1", kMakers},   {"D1_2", kMakers},   {"C1_3", kMakers},
+    {"C1_0", kDesserts},
 };
 
 // ---- Levels and scenes
@@ -188,10 +188,10 @@ struct Step {
   int tapsOn;  // -1: none
   SetUp setUp;
   ByOrder byOrder;
-  std::vector<Is> senders;  // stations that send it, by the component they carry
-  Is about;                   // what its bubble must sit over
-  const char* dish;           // the dish it teaches
-  bool hidesAtOnce = false;   // its bubble is hidden in the same call
+  std::vector<Is> senders;   // stations that send it, by the component they carry
+  Is about;                  // what its bubble must sit over
+  const char* dish;          // the dish it teaches
+  bool hidesAtOnce = false;  // its bubble is hidden in the same call
 };
 
 using C = GameConstants;
@@ -206,40 +206,137 @@ bool isAdon1ForAFishOrPlatterPlate(const GameObject& o) {
 const std::vector<Step>& steps() {
   static const std::vector<Step> table = {
       {"PL1", &C::BreadReadyToturial, 9, 13, {1, 1}, ByOrder::TutorialLevel, {}, food("PLATTER_BREAD"), "PL1"},
-      {"PL1STOVE", &C::BreadStoveReadyToturial, 10, -1, {}, ByOrder::No, {has<PlatterStove>()}, has<PlatterStove>(),
+      {"PL1STOVE",
+       &C::BreadStoveReadyToturial,
+       10,
+       -1,
+       {},
+       ByOrder::No,
+       {has<PlatterStove>()},
+       has<PlatterStove>(),
        "PL1"},
-      {"PL1PLATE", &C::BreadPLateReadyToturial, 11, -1, {}, ByOrder::No, {has<PlatterPlate>()}, has<PlatterPlate>(),
+      {"PL1PLATE",
+       &C::BreadPLateReadyToturial,
+       11,
+       -1,
+       {},
+       ByOrder::No,
+       {has<PlatterPlate>()},
+       has<PlatterPlate>(),
        "PL1"},
       {"GG1", &C::GoalGapppayReadyToturial, 17, 14, {1, 3}, ByOrder::TutorialLevel, {}, food("GOLGAPPA_PURI"), "GG1"},
-      {"GG1WATER", &C::GoalGapppayWaterReadyToturial, 20, 10, {}, ByOrder::No, {has<GolGappayPlate>()},
-       has<GolGapppayWater>(), "GG2"},
-      {"GG1PLATE", &C::GoalGapppayPlateReadyToturial, 19, -1, {}, ByOrder::No, {has<GolGapppayWater>()},
-       has<GolGappayPlate>(), "GG2"},
+      {"GG1WATER",
+       &C::GoalGapppayWaterReadyToturial,
+       20,
+       10,
+       {},
+       ByOrder::No,
+       {has<GolGappayPlate>()},
+       has<GolGapppayWater>(),
+       "GG2"},
+      {"GG1PLATE",
+       &C::GoalGapppayPlateReadyToturial,
+       19,
+       -1,
+       {},
+       ByOrder::No,
+       {has<GolGapppayWater>()},
+       has<GolGappayPlate>(),
+       "GG2"},
       {"GJ", &C::GhulabJaminReadyToturial, 12, 16, {1, 10}, ByOrder::TutorialLevel, {}, food("GHULAB_JAMIN"), "GJ"},
-      {"GJSTOVE", &C::GhulabJaminStoveReadyToturial, 13, -1, {}, ByOrder::No, {has<GhulabJaminStove>()},
-       has<GhulabJaminStove>(), "GJ"},
-      {"GJPLATE", &C::GhulabJaminPlateReadyToturial, 14, -1, {}, ByOrder::No, {has<GhulabJaminPlate>()},
-       has<GhulabJaminPlate>(), "GJ"},
-      {"NARIAL", &C::NarialReadyToturial, 15, 15, {}, ByOrder::No, {has<GolGappayPlate>(), has<PlatterPlate>()},
-       food("NARIAL"), "N1"},
-      {"NARIALPLATE", &C::NarialPlateReadyToturial, 16, -1, {}, ByOrder::No, {has<NarialPlate>()},
-       has<NarialPlate>(), "N1"},
+      {"GJSTOVE",
+       &C::GhulabJaminStoveReadyToturial,
+       13,
+       -1,
+       {},
+       ByOrder::No,
+       {has<GhulabJaminStove>()},
+       has<GhulabJaminStove>(),
+       "GJ"},
+      {"GJPLATE",
+       &C::GhulabJaminPlateReadyToturial,
+       14,
+       -1,
+       {},
+       ByOrder::No,
+       {has<GhulabJaminPlate>()},
+       has<GhulabJaminPlate>(),
+       "GJ"},
+      {"NARIAL",
+       &C::NarialReadyToturial,
+       15,
+       15,
+       {},
+       ByOrder::No,
+       {has<GolGappayPlate>(), has<PlatterPlate>()},
+       food("NARIAL"),
+       "N1"},
+      {"NARIALPLATE",
+       &C::NarialPlateReadyToturial,
+       16,
+       -1,
+       {},
+       ByOrder::No,
+       {has<NarialPlate>()},
+       has<NarialPlate>(),
+       "N1"},
       {"LobsterButton", &C::LobsterButtonToturial, 9, 10, {2, 21}, ByOrder::No, {}, food("LOBSTER"), "L1"},
-      {"LobsterStove", &C::LobsterStoveturial, 20, -1, {}, ByOrder::No, {has<GhinghaStove>()}, has<GhinghaStove>(),
+      {"LobsterStove",
+       &C::LobsterStoveturial,
+       20,
+       -1,
+       {},
+       ByOrder::No,
+       {has<GhinghaStove>()},
+       has<GhinghaStove>(),
        "L1"},
-      {"LobsterPlate", &C::LobsterPlateturial, 16, -1, {}, ByOrder::No, {has<GhinghaPlate>()}, has<GhinghaPlate>(),
+      {"LobsterPlate",
+       &C::LobsterPlateturial,
+       16,
+       -1,
+       {},
+       ByOrder::No,
+       {has<GhinghaPlate>()},
+       has<GhinghaPlate>(),
        "L1"},
-      {"FishButton", &C::FishButtonturial, 10, 9, {}, ByOrder::No, {has<GhinghaPlate>()}, food("BREAKFAST_FISH"),
+      {"FishButton", &C::FishButtonturial, 10, 9, {}, ByOrder::No, {has<GhinghaPlate>()}, food("BREAKFAST_FISH"), "F4"},
+      {"FishStove",
+       &C::fishStoveToturial,
+       21,
+       -1,
+       {},
+       ByOrder::No,
+       {has<FishChineseStove>()},
+       has<FishChineseStove>(),
        "F4"},
-      {"FishStove", &C::fishStoveToturial, 21, -1, {}, ByOrder::No, {has<FishChineseStove>()},
-       has<FishChineseStove>(), "F4"},
-      {"FishPlate", &C::fishPlateToturial, 17, -1, {}, ByOrder::No, {has<FishChinesePlate>()},
-       has<FishChinesePlate>(), "F4"},
-      {"LemonDrinkD6", &C::LemonDrinkTutorial, 15, -1, {}, ByOrder::No, {has<FishChinesePlate>()},
-       has<LemonDrinkJuicer>(), "D6"},
+      {"FishPlate",
+       &C::fishPlateToturial,
+       17,
+       -1,
+       {},
+       ByOrder::No,
+       {has<FishChinesePlate>()},
+       has<FishChinesePlate>(),
+       "F4"},
+      {"LemonDrinkD6",
+       &C::LemonDrinkTutorial,
+       15,
+       -1,
+       {},
+       ByOrder::No,
+       {has<FishChinesePlate>()},
+       has<LemonDrinkJuicer>(),
+       "D6"},
       {"Soup", &C::Soupturial, 14, 11, {}, ByOrder::No, {has<LemonDrinkJuicer>()}, has<SoupBreakFastJuicer>(), "S1"},
-      {"SoupClickable", &C::SoupReadyToturial, 22, -1, {}, ByOrder::No, {has<SoupBreakFastJuicer>()},
-       has<SoupBreakFastJuicer>(), "S1"},
+      {"SoupClickable",
+       &C::SoupReadyToturial,
+       22,
+       -1,
+       {},
+       ByOrder::No,
+       {has<SoupBreakFastJuicer>()},
+       has<SoupBreakFastJuicer>(),
+       "S1"},
       {"BURGER", &C::pattyBunToturial, 0, 0, {3, 41}, ByOrder::No, {}, has<PattyBun>(), "A1"},
       {"BURGERPATTY", &C::pattyToturial, 1, 1, {}, ByOrder::No, {has<PattyBun>()}, food("PATTY"), "A1"},
       {"PATTYCOOKED", &C::pattyStoveToturial, 2, 2, {}, ByOrder::No, {has<PattyStove>()}, has<PattyStove>(), "A1"},
@@ -247,27 +344,90 @@ const std::vector<Step>& steps() {
       {"D1", &C::coldDrinkToturial, 4, 0, {}, ByOrder::AnyLevel, {}, has<Juicer>(), "D1"},
       {"CAKE_BOWL", &C::CakeBowlToturial, 10, 13, {4, 61}, ByOrder::No, {}, food("CAKE"), "C1"},
       {"Oven", &C::ovenCakeToturial, 7, 12, {}, ByOrder::No, {has<CakeStove>()}, has<CakeStove>(), "C1"},
-      {"CAKE_0", &C::plateCakeToturial, 8, 13, {}, ByOrder::No, {has<CakePlate>(), isAdon1ForAFishOrPlatterPlate},
-       has<CakePlate>(), "C1"},
-      {"CREAMWHITE", &C::CakeCreamWhiteToturial, 11, 14, {}, ByOrder::No, {has<CakePlate>()},
-       hasAny<CreamYellowAdOn, CreamRedAdOn, CreamPurpleAdOn>(), "C1"},
+      {"CAKE_0",
+       &C::plateCakeToturial,
+       8,
+       13,
+       {},
+       ByOrder::No,
+       {has<CakePlate>(), isAdon1ForAFishOrPlatterPlate},
+       has<CakePlate>(),
+       "C1"},
+      {"CREAMWHITE",
+       &C::CakeCreamWhiteToturial,
+       11,
+       14,
+       {},
+       ByOrder::No,
+       {has<CakePlate>()},
+       hasAny<CreamYellowAdOn, CreamRedAdOn, CreamPurpleAdOn>(),
+       "C1"},
       {"D2", &C::cofeeDrinkToturial, 6, 10, {}, ByOrder::TutorialLevel, {has<CakePlate>()}, has<CoffeeJuicer>(), "D2"},
       {"W1", &C::wafleToturial, 9, 11, {}, ByOrder::TutorialLevel, {has<CoffeeJuicer>()}, has<WafleJuicer>(), "W1"},
       {"EggButton", &C::BreakfastEggButtonToturial, 0, 0, {5, 101}, ByOrder::No, {}, food("EGG"), "E1"},
-      {"EggCooked", &C::BreakfastEggCookedButtonToturial, 1, 1, {}, ByOrder::No, {has<EggStove>()}, has<EggStove>(),
+      {"EggCooked",
+       &C::BreakfastEggCookedButtonToturial,
+       1,
+       1,
+       {},
+       ByOrder::No,
+       {has<EggStove>()},
+       has<EggStove>(),
        "E1"},
-      {"EggCookedPlate", &C::BreakfastEggPlateButtonToturial, 2, 3, {}, ByOrder::No, {has<EggPlate>()},
-       has<EggPlate>(), "E1"},
-      {"EggBreadButton", &C::BreakfastEggPlateBreadButtonToturial, 3, 2, {}, ByOrder::No, {has<EggPlate>()},
-       has<BreadAdOn>(), "E1"},
-      {"PanCakeButton", &C::BreakfastPanCakeButtonToturial, 4, 4, {}, ByOrder::No, {has<EggPlate>()},
-       food("PANCAKE"), "P1"},
-      {"PanCakeStove", &C::BreakfastPanCakeStoveToturial, 5, 5, {}, ByOrder::No, {has<PanCakeStove>()},
-       has<PanCakeStove>(), "P1"},
-      {"PanCakePlate", &C::BreakfastPanCakePlateToturial, 6, 6, {}, ByOrder::No, {has<PanCakePlate>()},
-       has<PanCakePlate>(), "P1"},
+      {"EggCookedPlate",
+       &C::BreakfastEggPlateButtonToturial,
+       2,
+       3,
+       {},
+       ByOrder::No,
+       {has<EggPlate>()},
+       has<EggPlate>(),
+       "E1"},
+      {"EggBreadButton",
+       &C::BreakfastEggPlateBreadButtonToturial,
+       3,
+       2,
+       {},
+       ByOrder::No,
+       {has<EggPlate>()},
+       has<BreadAdOn>(),
+       "E1"},
+      {"PanCakeButton",
+       &C::BreakfastPanCakeButtonToturial,
+       4,
+       4,
+       {},
+       ByOrder::No,
+       {has<EggPlate>()},
+       food("PANCAKE"),
+       "P1"},
+      {"PanCakeStove",
+       &C::BreakfastPanCakeStoveToturial,
+       5,
+       5,
+       {},
+       ByOrder::No,
+       {has<PanCakeStove>()},
+       has<PanCakeStove>(),
+       "P1"},
+      {"PanCakePlate",
+       &C::BreakfastPanCakePlateToturial,
+       6,
+       6,
+       {},
+       ByOrder::No,
+       {has<PanCakePlate>()},
+       has<PanCakePlate>(),
+       "P1"},
       {"D3Drink", &C::BreakfastD3Toturial, 7, 7, {}, ByOrder::No, {has<PanCakePlate>()}, has<BreakFastJuicer>(), "D3"},
-      {"D4Drink", &C::BreakfastD4Toturial, 8, 8, {}, ByOrder::No, {has<BreakFastJuicer>()}, has<BreakFastCoffee>(),
+      {"D4Drink",
+       &C::BreakfastD4Toturial,
+       8,
+       8,
+       {},
+       ByOrder::No,
+       {has<BreakFastJuicer>()},
+       has<BreakFastCoffee>(),
        "D4"},
   };
   return table;
@@ -301,9 +461,9 @@ void walk(GameObject* o, const std::function<void(GameObject&)>& visit) {
 // One started level, as far as the check reads it.
 struct Look {
   std::set<std::string> given;
-  std::set<std::string> sentByStations;  // step ids
-  std::map<std::string, std::string> bubbleProblems;  // step id -> what is wrong with its bubble
-  std::set<std::string> aboutShown;  // step ids whose object is shown
+  std::set<std::string> sentByStations;                         // step ids
+  std::map<std::string, std::string> bubbleProblems;            // step id -> what is wrong with its bubble
+  std::set<std::string> aboutShown;                             // step ids whose object is shown
   std::vector<std::pair<int, std::string>> shownLockedEntries;  // real entries of objectsForTutorial
 };
 
@@ -331,7 +491,7 @@ class SceneCheckTest : public LevelTest {
     if (!text || !ItemsEconomy::instance->loadDefinitions(std::move(*text))) return {"GameData does not load"};
     std::set<std::string> scenesChecked;
     std::map<std::string, std::vector<int>> levelsOfNotYet;  // dish -> levels that order it
-    std::map<std::string, std::set<int>> notYetMissing;       // dish -> levels that cannot make it
+    std::map<std::string, std::set<int>> notYetMissing;      // dish -> levels that cannot make it
     for (int level = 1; level <= 150; ++level)
       for (int sub = 1; sub <= 3; ++sub)
         if (ItemsEconomy::instance->initializeData(level, sub))
@@ -342,15 +502,13 @@ class SceneCheckTest : public LevelTest {
     for (int level : levels) {
       const std::string scene = sceneOf(level);
       ItemsEconomy& e = *ItemsEconomy::instance;
-      std::set<std::string> ordered, orderedFirstSub;
-      std::vector<int32_t> unlocks;
-      for (int sub = 3; sub >= 1; --sub) {
+      std::set<std::string> ordered;
+      for (int sub = 1; sub <= 3; ++sub) {
         if (!e.initializeData(level, sub)) {
-          problems_.push_back("level " + std::to_string(level) + " sub-level " + std::to_string(sub) + " does not load");
+          problem("level " + std::to_string(level) + " sub-level " + std::to_string(sub) + " does not load");
           continue;
         }
         for (const auto& row : e.levelDataList) ordered.insert(row.begin(), row.end());
-        if (sub == 1) unlocks = e.unlockItemNumbers;
       }
       if (!e.initializeData(level, 2)) continue;  // started off its tutorial sub-level: taps as in the scene
       std::ostringstream key;
@@ -369,8 +527,8 @@ class SceneCheckTest : public LevelTest {
     }
     for (const auto& [dish, ordering] : levelsOfNotYet)
       if (notYetMissing[dish].empty())
-        problems_.push_back(dish + " is made on every level that orders it (first " + std::to_string(ordering.front()) +
-                            "); take it off the not-yet list");
+        problem(dish + " is made on every level that orders it (first " + std::to_string(ordering.front()) +
+                "); take it off the not-yet list");
     return problems_;
   }
 
@@ -390,20 +548,30 @@ class SceneCheckTest : public LevelTest {
       if (line.find("Restaurant scene") != std::string::npos) problem(at + line);
     GameManager& c = gm();
     const std::pair<bool, const char*> refs[] = {
-        {c.stoveManager.alive(), "stoveManager"},         {c.cookingItemManager.alive(), "cookingItemManager"},
-        {c.plateManager.alive(), "plateManager"},         {c.vegitableManager.alive(), "vegitableManager"},
-        {c.glassHolderManager.alive(), "glassHolderManager"}, {c.wafleHolderManager.alive(), "wafleHolderManager"},
-        {c.coffeeHolderManager.alive(), "coffeeHolderManager"}, {c.customerManager.alive(), "customerManager"},
-        {c.dessertHolderManager.alive(), "dessertHolderManager"}, {c.gameComplete.alive(), "gameComplete"},
-        {c.uiManager.alive(), "uiManager"},               {c.sauceManager.alive(), "sauceManager"},
-        {c.powerUps.alive(), "powerUps"},                 {c.rateDialogue.alive(), "rateDialogue"},
-        {c.shopDialogue.alive(), "shopDialogue"},         {c.warningDialogue.alive(), "warningDialogue"},
-        {c.gamePlayUI.alive(), "gamePlayUI"},             {c.TopBarBase.alive(), "TopBarBase"},
+        {c.stoveManager.alive(), "stoveManager"},
+        {c.cookingItemManager.alive(), "cookingItemManager"},
+        {c.plateManager.alive(), "plateManager"},
+        {c.vegitableManager.alive(), "vegitableManager"},
+        {c.glassHolderManager.alive(), "glassHolderManager"},
+        {c.wafleHolderManager.alive(), "wafleHolderManager"},
+        {c.coffeeHolderManager.alive(), "coffeeHolderManager"},
+        {c.customerManager.alive(), "customerManager"},
+        {c.dessertHolderManager.alive(), "dessertHolderManager"},
+        {c.gameComplete.alive(), "gameComplete"},
+        {c.uiManager.alive(), "uiManager"},
+        {c.sauceManager.alive(), "sauceManager"},
+        {c.powerUps.alive(), "powerUps"},
+        {c.rateDialogue.alive(), "rateDialogue"},
+        {c.shopDialogue.alive(), "shopDialogue"},
+        {c.warningDialogue.alive(), "warningDialogue"},
+        {c.gamePlayUI.alive(), "gamePlayUI"},
+        {c.TopBarBase.alive(), "TopBarBase"},
     };
     for (const auto& [set, name] : refs)
       if (!set) problem(at + "the controller's " + name + " is not set");
     auto listOk = [&](size_t size, size_t need, size_t missing, const char* name) {
-      if (size < need) problem(at + name + " has " + std::to_string(size) + " entries, " + std::to_string(need) + " needed");
+      if (size < need)
+        problem(at + name + " has " + std::to_string(size) + " entries, " + std::to_string(need) + " needed");
       if (missing) problem(at + name + " has " + std::to_string(missing) + " entries that name no object");
     };
     auto unset = [](const auto& list) {
@@ -550,6 +718,179 @@ std::string joined(const std::vector<std::string>& lines) {
 TEST_F(SceneCheckTest, TheShippedScenesPass) {
   const std::vector<std::string> problems = check(allLevels());
   EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+// A copy of the assets with one text of one file replaced, read instead of the shipped ones while
+// it lives.
+class BrokenCopy {
+ public:
+  BrokenCopy(const std::string& file, const std::string& from, const std::string& to)
+      : shipped_(Resources::assetsDir()),
+        copy_(std::filesystem::temp_directory_path() /
+              ("zestoria-broken-" + std::to_string(::getpid()) + "-" + std::to_string(++copies_))) {
+    std::filesystem::remove_all(copy_);
+    std::filesystem::copy(shipped_, copy_, std::filesystem::copy_options::recursive);
+    std::ifstream in(copy_ / file);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string content = text.str();
+    const size_t at = content.find(from);
+    replaced_ = at != std::string::npos && content.find(from, at + 1) == std::string::npos;
+    if (replaced_) content.replace(at, from.size(), to);
+    std::ofstream(copy_ / file, std::ios::trunc) << content;
+    Resources::setAssetsDir(copy_);
+  }
+  ~BrokenCopy() {
+    Resources::setAssetsDir(shipped_);
+    std::filesystem::remove_all(copy_);
+  }
+  bool replaced() const { return replaced_; }
+
+ private:
+  static inline int copies_ = 0;
+  std::filesystem::path shipped_, copy_;
+  bool replaced_ = false;
+};
+
+struct Breakage {
+  const char* what;
+  const char* file;
+  const char* from;
+  const char* to;
+  std::vector<int> levels;
+  std::vector<const std::string*> flagsAlreadyStored;  // steps the levels before have run
+  const char* expected;                                // a fragment of the problem reported
+};
+
+// Small broken copies of the shipped data, each caught with a line that says what is wrong.
+TEST_F(SceneCheckTest, BrokenCopiesFailWithAClearMessage) {
+  const Breakage cases[] = {
+      {"a missing source",
+       "scenes/kitchen.json",
+       R"({"name": "GhingaSource", "component": "Ghinga", "position": [-788, -40], "trash": "SeaFoodKitchenBin"},)",
+       "",
+       {21},
+       {},
+       "level 21 (SeaFood): L1 needs LOBSTER, which nothing shown gives"},
+      {"a repeated name",
+       "scenes/kitchen.json",
+       R"("name": "EggStove2")",
+       R"("name": "EggStove1")",
+       {101},
+       {},
+       "SeaFood: the name 'EggStove1' is repeated"},
+      {"a bubble over an absent object",
+       "scenes/restaurant.json",
+       R"("GhinghaStove0",
+          "FishChineseStove0")",
+       R"("EggStove0",
+          "FishChineseStove0")",
+       {21},
+       {},
+       "level 21 (SeaFood): step \"LobsterStove\" runs here first; its bubble 20 sits over 'EggStove0', which is not "
+       "shown"},
+      {"a locked entry that no unrun step opens",
+       "scenes/restaurant.json",
+       R"("CounterSpot6", "CounterSpot7", "CounterSpot8", "CounterSpot9", "CoffeeJuicer")",
+       R"("CounterSpot6", "Tomato", "CounterSpot8", "CounterSpot9", "CoffeeJuicer")",
+       {41},
+       {&GameConstants::pattyVegiToturial},
+       "level 41 (BurgerBakeryTables): objectsForTutorial entry 7 'Tomato' stays locked on the first play"},
+  };
+  for (const Breakage& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const Step& step : steps()) Prefs::deleteKey(*step.flag);
+    for (const std::string* flag : c.flagsAlreadyStored) Prefs::setInt(*flag, 1);
+    BrokenCopy copy(c.file, c.from, c.to);
+    ASSERT_TRUE(copy.replaced()) << "the text to break is not in " << c.file << " once";
+    const std::vector<std::string> problems = check(c.levels);
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                            [&](const std::string& line) { return line.find(c.expected) != std::string::npos; }))
+        << "expected a line with: " << c.expected << "\ngot:\n"
+        << joined(problems);
+  }
+}
+
+// ---- Regression cases of the corrected content
+
+class ContentTest : public LevelTest {
+ protected:
+  // Starts the shipped level's sub-level (from 0) the way the map starts it.
+  void playShipped(int level, int subLevel) {
+    ASSERT_TRUE(ItemsEconomy::instance->initializeData(level, subLevel + 1));
+    startLevel(sceneOf(level));
+  }
+  static std::set<std::string> ordersOf(int level) {
+    std::set<std::string> ids;
+    for (int sub = 1; sub <= 3; ++sub) {
+      EXPECT_TRUE(ItemsEconomy::instance->initializeData(level, sub));
+      for (const auto& row : ItemsEconomy::instance->levelDataList) ids.insert(row.begin(), row.end());
+    }
+    return ids;
+  }
+};
+
+// The first restaurant's chain has no step of the lemon drink or the breakfast fish, so it serves
+// neither; the sea-food band, whose prawn plate leads on to them, does from its first level.
+TEST_F(ContentTest, TheLemonDrinkAndTheBreakfastFishBelongToTheSeaFoodBand) {
+  for (int level = 1; level <= 146; level = level == 20 ? 146 : level + 1) {
+    const std::set<std::string> ids = ordersOf(level);
+    EXPECT_FALSE(ids.count("D6") || ids.count("F4")) << "level " << level;
+  }
+  const std::set<std::string> firstSeaFood = ordersOf(21);
+  for (const char* id : {"L1", "F4", "D6", "S1"}) EXPECT_TRUE(firstSeaFood.count(id)) << id;
+}
+
+// Levels 1 to 40 have run the patty and tomato steps; the first play of level 41 locks its tutorial
+// objects, but the patty source and the tomato are not among them.
+TEST_F(ContentTest, OnTheFirstPlayOfLevel41ThePattySourceAndTheTomatoTakeTaps) {
+  for (const std::string* flag :
+       {&GameConstants::pattyToturial, &GameConstants::pattyStoveToturial, &GameConstants::pattyVegiToturial})
+    storeInt(*flag, 1);
+  playShipped(41, 0);
+  ASSERT_EQ(storedInt(GameConstants::tutorialLevel1Status + "41"), 1) << "not the first play";
+  closeGirlPopup();
+  for (const char* name : {"PattySource", "Tomato"}) {
+    SCOPED_TRACE(name);
+    GameObject* o = object(name);
+    ASSERT_TRUE(o && o->activeInHierarchy());
+    EXPECT_EQ(engine.hitTest(drawnCentre(*o)), o);
+  }
+  tapOnScreen("PattySource");
+  EXPECT_NE(componentOf<Stove>("PattyStove0")->itemOnStove, nullptr) << "the patty did not go on its stove";
+}
+
+// The bakery shows its own layout but stores table layout 0, so the jugs that stand in it refresh.
+TEST_F(ContentTest, ABakeryLevelRefreshesItsCoffeeAndWaffleJugsAtSetUp) {
+  for (int level : {61, 80, 149}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    playShipped(level, 1);
+    EXPECT_EQ(ItemsEconomy::instance->gpNumber, 0);
+    EXPECT_TRUE(isShown("GamePlay1"));
+    EXPECT_EQ(componentOf<CoffeeJuicer>("CoffeeJuicer")->upgradeItemCalls, 1);
+    EXPECT_TRUE(isShown("CoffeeJuicer"));
+    for (const char* iron : {"WafleJuicer1", "WafleJuicer2", "WafleJuicer3"}) {
+      EXPECT_EQ(componentOf<WafleJuicer>(iron)->upgradeItemCalls, 1) << iron;
+      EXPECT_TRUE(isShown(iron)) << iron;
+    }
+  }
+}
+
+// The platter plate asks for the coconut after its first serve on level 1: the bubble stands over a
+// shown coconut button, which the step unlocks for the player's tap.
+TEST_F(ContentTest, TheCoconutStepOnLevel1PointsAtAShownCoconutButton) {
+  playShipped(1, 0);
+  closeGirlPopup();
+  GameObject* button = object("NarialButton");
+  ASSERT_TRUE(button && button->activeInHierarchy());
+  EXPECT_NE(engine.hitTest(drawnCentre(*button)), button) << "the first play starts with the coconut locked";
+
+  Tutorial::instance->sendIDForTutorial("NARIAL");
+  GameObject* bubble = Tutorial::instance->bgsForTutorial.at(15).get();
+  ASSERT_TRUE(bubble && bubble->activeInHierarchy());
+  EXPECT_FLOAT_EQ(bubble->transform().position().x, button->transform().position().x);
+  EXPECT_GT(bubble->transform().position().y, button->transform().position().y);
+  tapOnScreen(button);
 }
 
 }  // namespace
