@@ -14,7 +14,6 @@
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Prefs.h"
-#include "platform/Services.h"
 #include "platform/Text.h"
 #include "platform/Time.h"
 #include "platform/Tween.h"
@@ -73,7 +72,6 @@ enum RewardRow : size_t { kCoinsRow = 0, kGemsRow = 1, kKeyRow = 2, kComboRow = 
 enum DialogLabel : size_t { kCompleteLabel = 0, kFailLabel = 1 };
 
 const char* const kLevelCompletedLog = "bigBannerIscalledOnLevelComplete";
-const char* const kVideoRouteEvent = "RewardedVideo_LevelComplete_2XCoins";
 
 SoundManager* sound() { return SoundManager::instance.get(); }
 ItemsEconomy* economy() { return ItemsEconomy::instance.get(); }
@@ -107,27 +105,7 @@ GameComplete::GameComplete() {
   bindInvoke("hideBannerADs", &GameComplete::hideBannerADs);
 }
 
-void GameComplete::awake() {
-  // Until the reward router exists the dialog takes the ad service's event itself: a video watched
-  // to its end while the tag is ours is this dialog's reward. The listener holds a Ref, so a dialog
-  // freed without its hooks is simply gone when an event comes.
-  subscribedTo_ = &Services::ads();
-  auto onRewardedVideoEnded = [self = Ref<GameComplete>(this)](int, bool watchedToEnd) {
-    if (!self.alive() || !watchedToEnd) return;
-    if (GameConstants::checkForWatchVideo != kWatchVideoTag) return;
-    CustomAnalytics::logDesignEvent(kVideoRouteEvent);
-    self->RewardedVideoComplete();
-  };
-  rewardedListener_ = subscribedTo_->addRewardedVideoListener(onRewardedVideoEnded);
-}
-
 void GameComplete::onEnable() { isLevelFailedOpen = false; }
-
-void GameComplete::onDestroy() {
-  // Listener numbers are per service: after a change of backend ours went with the old one.
-  if (subscribedTo_ == &Services::ads()) subscribedTo_->removeRewardedVideoListener(rewardedListener_);
-  subscribedTo_ = nullptr;
-}
 
 // =====================================================================================================
 // The level record as the controller copied it (the economy object's when there is no controller)

@@ -9,7 +9,6 @@
 
 namespace zestoria {
 
-class AdsService;
 class GameManager;
 class GameObject;
 class Image;
@@ -64,9 +63,7 @@ class GameComplete final : public Component {
   int levelCompletedShown = 0;
   std::vector<int> failedReasons;
 
-  void awake() override;
   void onEnable() override;
-  void onDestroy() override;
 
   // The won level; once per level (stored "isLevelCompleted", re-armed by the controller's start).
   void levelCompleted();
@@ -82,8 +79,7 @@ class GameComplete final : public Component {
   void calickOnSkipLevelWatchVedio();
   void openFacebookPage();  // the button sound only
 
-  // The coin video of the dialogs was watched to its end while the watch-video tag was ours. Until
-  // the reward router exists, the dialog's own listener on the ad service calls it (see awake).
+  // The coin video of the dialogs was watched to its end; the reward router calls it for our tag.
   void RewardedVideoComplete();
 
   // ---- Steps and delayed calls
@@ -108,9 +104,6 @@ class GameComplete final : public Component {
   Routine pulseUp(size_t row);
   Routine pulseDown(size_t row, bool wait);
 
-  // The ad service's rewarded-video event, until the reward router takes it over.
-  int rewardedListener_ = 0;
-  AdsService* subscribedTo_ = nullptr;  // compared, never called once the backend changed
   bool videoRewardGiven_ = false;  // the dialog's offer is used up
   bool leaving_ = false;           // a button has started the way back to the menu
 };

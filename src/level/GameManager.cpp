@@ -15,6 +15,7 @@
 #include "level/PowerUp.h"
 #include "level/Tutorial.h"
 #include "level/UiMAnager.h"
+#include "menus/LocalizedText.h"
 #include "platform/Engine.h"
 #include "platform/FrameAnimation.h"
 #include "platform/GameObject.h"
@@ -138,6 +139,13 @@ constexpr std::array<OfferTexts, 2> kOffers = {{
 }};
 constexpr int kTimeLevel = 0;
 constexpr int kCustomerLevel = 1;
+
+// Writes an English text into a label, which its language component then translates.
+void showTranslated(Text* label, const char* english) {
+  if (!label) return;
+  label->setText(english);
+  if (LocalizedText* localized = label->getComponent<LocalizedText>()) localized->updateText();
+}
 
 // ---- Dialog tweens.
 const DialogTweens::Step kOfferOpenFirst{Vec3::one(), 0.3f};
@@ -485,6 +493,9 @@ Routine GameManager::startSendingCustomerForBuffet() {
 }
 
 void GameManager::commonThingsOnCustomerSend() {
+  // Once the clock has run out nobody new comes: the opening schedule outlasts a short clock, and its
+  // later steps would otherwise seat customers after (or while) the level is decided.
+  if (isTimeOut) return;
   customerCounter = saturatingAdd(customerCounter, 1);
   if (customerCounter <= totalCustomersOfLevel) {
     if (uiManager) uiManager->descreaseCustomerCounter();
@@ -564,7 +575,10 @@ void GameManager::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bo
 
 Routine GameManager::commonThingsOnGameComplete(int time) {
   co_await seconds(time);
-  if ((customersInOut >= totalCustomersOfLevel || isTimeOut) && !isGameCompleted) {
+  // A timed-out level is decided by the time-out's own check, 5 s after the clock ran out; the check
+  // of an earlier send step that wakes in between leaves the customers time to walk out.
+  const bool timeOutDecisionDue = isTimeOut && timeOutWaitOver_;
+  if ((customersInOut >= totalCustomersOfLevel || timeOutDecisionDue) && !isGameCompleted) {
     if (uiManager) uiManager->stopTimer();
     commonThingsOnGameComplete();
   }
@@ -572,11 +586,13 @@ Routine GameManager::commonThingsOnGameComplete(int time) {
 
 Routine GameManager::doGameComplete() {
   co_await seconds(kTimeOutSeconds);
+  timeOutWaitOver_ = true;
   startRoutine(commonThingsOnGameComplete(0));
 }
 
 void GameManager::timeEndOfLevel() {
   isTimeOut = true;
+  timeOutWaitOver_ = false;
   // The flag is set first, so the customers leaving now bring and count nobody.
   if (customerManager) customerManager->resetCustomer();
   startRoutine(doGameComplete());
@@ -667,8 +683,6 @@ void GameManager::showWarningDialogue() {
     else
       Log::error(str("GameManager: no offer icon ", offer.icon, "; the icon is not changed."));
   }
-  if (warningHeading) warningHeading->setText(offer.heading);
-  if (warningdialogueText) warningdialogueText->setText(offer.question);
   CustomAnalytics::logDesignEvent(gemsShort ? offer.shownNoGemsEvent : offer.shownEvent);
 
   // 9.
@@ -680,6 +694,9 @@ void GameManager::showWarningDialogue() {
   }
   if (SoundManager* s = sound()) s->popUpSound(1);
   DialogTweens::open(warningDialogue.get(), kOfferOpenFirst, kOfferOpenSecond, nullptr);
+  // Step 7's texts, once the dialog is shown: showing it again puts the labels' authored texts back.
+  showTranslated(warningHeading.get(), offer.heading);
+  showTranslated(warningdialogueText.get(), offer.question);
 }
 
 void GameManager::clickOnBuyButtonOfWarningDialogue() {

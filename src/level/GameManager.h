@@ -243,6 +243,7 @@ class GameManager final : public Component {
 
   // The opening tween chain of each dialog that can still be running when a button closes it.
   TweenRef warningOpening_, shopOpening_, rateOpening_;
+  bool timeOutWaitOver_ = false;  // the 5 s after the latest time-out have passed
 };
 
 }  // namespace zestoria

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace zestoria {
@@ -35,6 +37,11 @@ class ApplicationServices {
   virtual void setBusyIndicator(bool shown) = 0;
   virtual void setRunInBackground(bool run) = 0;
   virtual bool isNetworkReachable() const = 0;
+
+  // A plain text fetched from an address. done runs later on the main thread (never inside this
+  // call) with the text, or with nothing when the fetch failed.
+  using TextFetched = std::function<void(std::optional<std::string> text)>;
+  virtual void fetchText(const std::string& address, TextFetched done) = 0;
 
   // http://, https:// or mailto: followed by something, case aside, without spaces or control
   // characters.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Resources.h"
 
 namespace zestoria {
@@ -103,6 +104,22 @@ std::string LocalApplicationServices::productName() const { return settingOr("pr
 bool LocalApplicationServices::isNetworkReachable() const {
   auto it = settings_.find("networkReachable");
   return it != settings_.end() && it->second == "true";
+}
+
+void LocalApplicationServices::fetchText(const std::string& address, TextFetched done) {
+  // The desktop never goes online: the address's last path segment names a file in the assets'
+  // "offline" folder. A name that could leave that folder is refused.
+  const size_t slash = address.find_last_of('/');
+  const std::string file = slash == std::string::npos ? address : address.substr(slash + 1);
+  std::optional<std::string> text;
+  if (file.empty() || file == "." || file == ".." || file.find('\\') != std::string::npos) {
+    Log::error("Application: no offline file for '" + address + "'; the fetch fails.");
+  } else {
+    text = Resources::loadText("offline/" + file);
+  }
+  MainThreadQueue::post([done = std::move(done), text = std::move(text)]() mutable {
+    if (done) done(std::move(text));
+  });
 }
 
 void LocalApplicationServices::showToast(const std::string& text) {

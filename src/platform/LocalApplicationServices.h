@@ -45,6 +45,8 @@ class LocalApplicationServices final : public ApplicationServices {
   void setBusyIndicator(bool shown) override { busy_ = shown; }
   void setRunInBackground(bool run) override { runInBackground_ = run; }
   bool isNetworkReachable() const override;
+  // Reads assets/offline/<the address's last path segment>; the answer comes at the next frame.
+  void fetchText(const std::string& address, TextFetched done) override;
 
   // The front end: ages the toast by the real frame time, answers the exit dialog.
   void update(double unscaledSeconds);

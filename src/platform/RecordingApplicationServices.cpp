@@ -26,6 +26,19 @@ void RecordingApplicationServices::quit() {
   quitWasRequested = true;
 }
 
+void RecordingApplicationServices::fetchText(const std::string& address, TextFetched done) {
+  calls.push_back("fetch " + address);
+  pendingFetches.push_back({address, std::move(done)});
+}
+
+bool RecordingApplicationServices::finishFetch(std::optional<std::string> text) {
+  if (pendingFetches.empty()) return false;
+  TextFetched done = std::move(pendingFetches.front().done);
+  pendingFetches.erase(pendingFetches.begin());
+  if (done) done(std::move(text));
+  return true;
+}
+
 void RecordingApplicationServices::showToast(const std::string& text) {
   calls.push_back("toast " + text);
   toasts.push_back(text);

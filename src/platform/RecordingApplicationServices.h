@@ -10,7 +10,7 @@ namespace zestoria {
 
 // Test backend: opens nothing, keeps every call in order and answers from fields the test sets.
 //   calls: "open https://...", "refused ftp://...", "quit", "toast No Video ...", "exitDialog",
-//          "busy 1", "runInBackground 1"
+//          "busy 1", "runInBackground 1", "fetch https://..."
 // The exit dialog is answered at once when exitDialogAnswer holds an answer (true quits), and
 // otherwise stays open.
 class RecordingApplicationServices final : public ApplicationServices {
@@ -28,6 +28,11 @@ class RecordingApplicationServices final : public ApplicationServices {
   void setBusyIndicator(bool shown) override;
   void setRunInBackground(bool run) override;
   bool isNetworkReachable() const override { return networkReachable; }
+  // Kept pending until the test answers it with finishFetch.
+  void fetchText(const std::string& address, TextFetched done) override;
+  // Completes the oldest pending text fetch with text, or as failed with nothing; false when none
+  // is pending.
+  bool finishFetch(std::optional<std::string> text);
 
   std::map<std::string, std::string> settings;
   std::string versionText = "0.0.0";
@@ -36,6 +41,12 @@ class RecordingApplicationServices final : public ApplicationServices {
   std::string platform = "Test";
   bool networkReachable = false;
   std::optional<bool> exitDialogAnswer;
+
+  struct PendingFetch {
+    std::string address;
+    TextFetched done;
+  };
+  std::vector<PendingFetch> pendingFetches;
 
   std::vector<std::string> calls;
   std::vector<std::string> opened;

@@ -104,6 +104,31 @@ TEST_F(CustomerSendingTest, AfterTheClockRanOutLeaversBringNobodyAndTheDecisionF
   EXPECT_TRUE(isShown("WarningDialogue"));  // 0 of 100 coins: the offer
 }
 
+// A clock shorter than the opening schedule (sends at 3, 8, 15 and 24 s): the sends due after the
+// time-out seat nobody, before the decision or while its offer is up. The decision comes 5 s after
+// the time-out, also on the 10 s clock, where the check of the send at 8 s wakes as the clock ends.
+TEST_F(CustomerSendingTest, OpeningSendsAfterTheTimeOutSeatNobody) {
+  for (int time : {11, 10}) {
+    SCOPED_TRACE(time);
+    LevelRecord record;
+    record.time = time;
+    record.rows = LevelRecord::numberedRows(10);
+    record.customerTime = 900;
+    play(record);
+    framesUntil([&] { return gm().isTimeOut; });
+    const size_t seatedBeforeTimeOut = customersSent();
+    EXPECT_EQ(seatedBeforeTimeOut, 2u);
+    frames(5 * kFramesPerSecond);
+    EXPECT_FALSE(gm().isGameCompleted);
+    frames(1);
+    EXPECT_TRUE(gm().isGameCompleted);
+    untilLevelTime(30);
+    EXPECT_EQ(customersSent(), seatedBeforeTimeOut);
+    EXPECT_TRUE(seated().empty());
+    EXPECT_TRUE(isShown("WarningDialogue"));
+  }
+}
+
 // A time level whose customers are all gone early is decided 2 s after the last one, the clock
 // stops, and the offer is the time offer.
 TEST_F(CustomerSendingTest, ATimeLevelEndsWithItsLastCustomerAndStopsTheClock) {

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "level/Customer.h"
 #include "level/CustomerStayPosition.h"
 #include "level/TargetedScript.h"
 #include "level/TimerOrCustomer.h"
+#include "platform/Image.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
@@ -30,6 +32,12 @@ GameObject* findAnywhere(GameObject* root, const std::string& name) {
   return nullptr;
 }
 
+bool takesTaps(const GameObject& o) {
+  const auto* image = o.getComponent<Image>();
+  const auto* text = o.getComponent<Text>();
+  return (image && image->enabled() && image->tapTarget()) || (text && text->enabled() && text->tapTarget());
+}
+
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 }  // namespace
@@ -45,6 +53,9 @@ LevelTest::LevelTest() {
   RemoteValues::discardInstance();
   CustomAnalytics::ConsentValue = -1;
   Prefs::setInt("ConsentValue", 2);  // analytics events are sent only with consent
+  // The free first use of the auto-serve boost stands the first level above 20 still; its own tests
+  // clear this.
+  Prefs::setInt(GameConstants::autoServeBoostFirstUse, 1);
   for (const char* name : kRestaurantScenes)
     engine.scenes().registerScene(name, [scene = std::string(name)](Engine& e) { buildRestaurantScene(e, scene); });
   ensurePersistentObjects(engine);
@@ -99,6 +110,13 @@ bool LevelTest::loadRecordThroughDefinitions(const LevelRecord& r) {
 
   ItemsEconomy& e = *ItemsEconomy::instance;
   return e.loadDefinitions(text.str()) && e.initializeData(r.level, r.subLevel + 1);
+}
+
+std::vector<int32_t> LevelTest::shippedUnlocks(int level) {
+  // The economy object read the shipped levels when it started.
+  ItemsEconomy& e = *ItemsEconomy::instance;
+  EXPECT_TRUE(e.initializeData(level, 1)) << "no shipped level " << level;
+  return e.unlockItemNumbers;
 }
 
 void LevelTest::startLevel(const std::string& sceneName) {
@@ -229,6 +247,36 @@ void LevelTest::tap(const std::string& objectName) {
   ASSERT_NE(o, nullptr) << "no active object named " << objectName;
   engine.tap(o);
   frames(1);
+}
+
+Vec2 LevelTest::drawnCentre(const GameObject& o) {
+  const RectTransform& t = o.transform();
+  const Vec3 centre = t.transformPoint({(0.5f - t.pivot().x) * t.size().x, (0.5f - t.pivot().y) * t.size().y, 0});
+  return {centre.x, centre.y};
+}
+
+void LevelTest::tapOnScreen(const std::string& objectName) {
+  GameObject* o = engine.findObject(objectName);
+  ASSERT_NE(o, nullptr) << "no active object named " << objectName;
+  tapOnScreen(o);
+}
+
+void LevelTest::tapOnScreen(GameObject* o) {
+  ASSERT_NE(o, nullptr) << "no object to tap";
+  ASSERT_TRUE(o->activeInHierarchy()) << o->name() << " is hidden";
+  const Vec2 at = drawnCentre(*o);
+  GameObject* hit = engine.hitTest(at);
+  ASSERT_EQ(hit, o) << "a tap at the centre of " << o->name() << " (" << at.x << ", " << at.y << ") "
+                    << (hit ? "reaches " + hit->name() : std::string("reaches no tap target"))
+                    << (takesTaps(*o) ? "" : "; " + o->name() + " takes no taps (no enabled picture with taps on)");
+  engine.tapAt(at);
+  frames(1);
+}
+
+void LevelTest::closeGirlPopup() {
+  if (!isShown("GirlPopup")) return;
+  tapOnScreen("GirlPopup");
+  ASSERT_FALSE(isShown("GirlPopup")) << "the pop-up stayed after a tap";
 }
 
 GameObject* LevelTest::object(const std::string& name) const {

@@ -71,6 +71,8 @@ class LevelTest : public EngineTest {
   // Loads the scene through the scene manager and runs the frame in which the controller starts
   // (playGame), so the level clock reads 0 s of level time afterwards.
   void startLevel(const std::string& sceneName = "IndianTables");
+  // The unlock positions of the shipped level (its first sub-level).
+  static std::vector<int32_t> shippedUnlocks(int level);
   // Writes the record and starts the level.
   void play(const LevelRecord& record, const std::string& sceneName = "IndianTables");
 
@@ -81,8 +83,19 @@ class LevelTest : public EngineTest {
   double levelTime() const;
   // Runs frames until that level time (none when it has passed).
   void untilLevelTime(double s);
-  // A tap on the active object of that name, delivered in the next frame (which is run).
+  // A tap on the active object of that name, delivered in the next frame (which is run). It reaches
+  // the object whatever covers or locks it; end-to-end tests use tapOnScreen.
   void tap(const std::string& objectName);
+  // A player's tap: at the drawn centre of the active object of that name, through the hit test, in
+  // the next frame (which is run). Fails the test when the hit test would pick another object there
+  // (the object is covered, hidden or takes no taps) or when no active object has that name.
+  void tapOnScreen(const std::string& objectName);
+  void tapOnScreen(GameObject* object);
+  // The one-time pop-up over the whole level on a fresh installation, closed by a tap as a player
+  // closes it; nothing when it is not shown.
+  void closeGirlPopup();
+  // The canvas point at the centre of the object's drawn rectangle.
+  static Vec2 drawnCentre(const GameObject& object);
 
   GameObject* object(const std::string& name) const;  // active or not; null when absent
   bool isShown(const std::string& name) const;        // present and active in the hierarchy

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "platform/LocalApplicationServices.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/RecordingApplicationServices.h"
 
 namespace zestoria::test {
@@ -108,6 +112,35 @@ TEST(ApplicationServicesTest, RecorderKeepsCallsInOrderAndAnswersTheExitDialogFr
   EXPECT_TRUE(app.quitRequested());
   EXPECT_EQ(app.calls, (std::vector<std::string>{"busy 1", "toast Hello", "refused ftp://x",
                                                  "open https://zestoria.example", "exitDialog", "exitDialog", "quit"}));
+  Log::setQuiet(false);
+}
+
+}  // namespace
+}  // namespace zestoria::test
+
+namespace zestoria::test {
+namespace {
+
+// The desktop fetches texts from the assets' offline folder, by the address's last path segment,
+// and answers at the next frame; a name that could leave the folder fails.
+TEST(ApplicationServicesTest, TheLocalTextFetchReadsTheOfflineFolderAndAnswersLater) {
+  Log::setQuiet(true);
+  LocalApplicationServices app({}, nullptr);
+  struct Case {
+    const char* address;
+    bool found;
+  };
+  for (const Case c : {Case{"https://zestoria.example/privacy.txt", true}, Case{"https://zestoria.example/none.txt", false},
+                       Case{"https://zestoria.example/..", false}, Case{"", false}}) {
+    SCOPED_TRACE(c.address);
+    std::optional<std::optional<std::string>> answer;
+    app.fetchText(c.address, [&](std::optional<std::string> text) { answer = std::move(text); });
+    EXPECT_FALSE(answer.has_value());
+    MainThreadQueue::drain();
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->has_value(), c.found);
+    if (c.found) EXPECT_NE((*answer)->find("advertisements"), std::string::npos);
+  }
   Log::setQuiet(false);
 }
 

@@ -1,6 +1,7 @@
-// Whole levels played the way a player plays them: by tapping sources, stoves, plates and glasses by
-// name, and letting time pass. Nothing else reaches into the game. The prawn is cooked in the
+// Whole levels played the way a player plays them: by tapping sources, stoves, plates and glasses where
+// they are drawn, through the hit test, and letting time pass. Nothing else reaches into the game. The prawn is cooked in the
 // sea-food kitchen and the juice jug stands in the burger kitchen, so they are two levels.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "cooking/Stove.h"
 #include "level/Customer.h"
 #include "level/LevelHarness.h"
+#include "platform/Image.h"
 #include "serving/GhinghaPlate.h"
 #include "stations/Glass.h"
 
@@ -33,14 +35,14 @@ class EndToEndTest : public LevelTest {
     return false;
   }
 
-  // A prawn from the source to the first stove, cooked, and tapped onto the first free plate. The
-  // cooked prawn hangs under its stove, so a tap by the source's name finds it before the source.
+  // A prawn from the source to the first stove, cooked, and tapped on its stove onto the first free
+  // plate.
   void cookAndPlatePrawn() {
-    tap("GhingaSource");
+    tapOnScreen("GhingaSource");
     const auto* stove = componentOf<Stove>("GhinghaStove0");
     ASSERT_NE(stove, nullptr);
     ASSERT_TRUE(waitFor([&] { return stove->hasDoneCook; }, 10)) << "the prawn never cooked";
-    tap("GhingaSource");
+    tapOnScreen(stove->itemOnStove.get());
     ASSERT_TRUE(stove->isFree) << "no plate took the prawn";
   }
 
@@ -49,7 +51,7 @@ class EndToEndTest : public LevelTest {
     ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
     const auto* plate = componentOf<GhinghaPlate>("GhinghaPlate0");
     ASSERT_EQ(plate->idOfProduct, id);
-    tap("GhinghaPlate0");
+    tapOnScreen("GhinghaPlate0");
     ASSERT_TRUE(plate->isSentToCustomer) << id << " was not taken";
     ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
   }
@@ -59,7 +61,7 @@ class EndToEndTest : public LevelTest {
     ASSERT_TRUE(waitFor([&] { return isShown("RateDialogue") || won(); }, 30)) << "the level did not end";
     if (isShown("RateDialogue")) {
       seconds(1);
-      tap("NotNowButton");
+      tapOnScreen("NotNowButton");
     }
     EXPECT_TRUE(won());
     EXPECT_TRUE(failures().empty());
@@ -74,12 +76,37 @@ class EndToEndTest : public LevelTest {
     const auto* glass = componentOf<Glass>("Glass0");
     ASSERT_NE(glass, nullptr);
     ASSERT_TRUE(waitFor([&] { return glass->isFilled; }, 20)) << "the jug never filled the glass";
-    tap("Glass0");
+    seconds(0.5);  // the full glass pops up from nothing first, as the player sees it
+    tapOnScreen("Glass0");
     ASSERT_TRUE(glass->isSentToCustomer) << "the juice was not taken";
     ASSERT_TRUE(waitFor([&] { return !glass->isSentToCustomer; }, 5));
     EXPECT_FALSE(glass->isFilled);
   }
 };
+
+// The hit-tested tap reaches only what a player's finger would: not an object under the first-run
+// pop-up, and not one whose taps the tutorial has switched off.
+TEST_F(EndToEndTest, AScreenTapFailsOnACoveredOrLockedObject) {
+  LevelRecord record;
+  record.level = 25;
+  play(record, "SeaFood");
+  auto failuresOf = [this](const std::string& name) {
+    ::testing::TestPartResultArray results;
+    {
+      ::testing::ScopedFakeTestPartResultReporter reporter(
+          ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+      tapOnScreen(name);
+    }
+    return results.size();
+  };
+  ASSERT_TRUE(isShown("GirlPopup"));
+  EXPECT_EQ(failuresOf("GhingaSource"), 1) << "a tap under the pop-up passed";
+  closeGirlPopup();
+  object("GhingaSource")->getComponent<Image>()->setTapTarget(false);
+  EXPECT_EQ(failuresOf("GhingaSource"), 1) << "a tap on a locked source passed";
+  object("GhingaSource")->getComponent<Image>()->setTapTarget(true);
+  EXPECT_EQ(failuresOf("GhingaSource"), 0);
+}
 
 TEST_F(EndToEndTest, APrawnLevelIsWonByTapsAlone) {
   LevelRecord record;
@@ -91,17 +118,18 @@ TEST_F(EndToEndTest, APrawnLevelIsWonByTapsAlone) {
   record.coins = 100;
   play(record, "SeaFood");
   const int32_t walletBefore = walletCoins();
+  closeGirlPopup();
 
   cookAndPlatePrawn();
   serve("L1");
 
   cookAndPlatePrawn();
-  tap("GhinghaOrangesAdOn");
+  tapOnScreen("GhinghaOrangesAdOn");
   serve("L2");
 
   cookAndPlatePrawn();
-  tap("GhinghaOrangesAdOn");
-  tap("GhingaSaladAdOn");
+  tapOnScreen("GhinghaOrangesAdOn");
+  tapOnScreen("GhingaSaladAdOn");
   serve("L3");
 
   expectWon(record, walletBefore);
@@ -116,6 +144,7 @@ TEST_F(EndToEndTest, AJuiceLevelIsWonByTapsAlone) {
   record.coins = 20;  // three glasses at the stored cold-drink price
   play(record, "BurgerBakeryTables");
   const int32_t walletBefore = walletCoins();
+  closeGirlPopup();
 
   for (int n = 0; n < 3; ++n) serveJuice();
 

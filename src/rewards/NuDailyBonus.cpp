@@ -1,0 +1,201 @@
+#include "rewards/NuDailyBonus.h"
+
+#include <charconv>
+
+#include "data/GameConstants.h"
+#include "data/ItemsEconomy.h"
+#include "level/DialogTweens.h"
+#include "menus/MainMenuUI.h"
+#include "platform/Button.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Services.h"
+#include "platform/Text.h"
+#include "services/NotificationExample.h"
+#include "services/SoundManager.h"
+
+namespace zestoria {
+namespace {
+
+const std::string kCurrentDay = "CurrentDay";
+const std::string kIsRewardAvailable = "IsRewardAvailable";
+const std::string kThirdLevelBonusDone = "isThirdLevelBounusDone";
+const std::string kDefaultSpinDone = "DefaultSPinDoneX";
+constexpr int64_t kOneDayMillis = 86'400'000;
+constexpr double kMessageDelaySeconds = 1.0;
+
+const DialogTweens::Step kOpenFirst{Vec3::all(0.9f), 0.3f};
+const DialogTweens::Step kOpenSecond{Vec3::all(0.8f), 0.3f};
+
+// The reward of each day, claimed and doubled.
+enum class Gift { Coins, Gems, NoBurn, InstantCook, NoAngryCustomer };
+struct DayReward {
+  Gift gift;
+  int32_t amount;
+  int32_t doubled;
+};
+constexpr DayReward kDays[] = {
+    {Gift::Coins, 300, 600},       {Gift::Gems, 30, 60},      {Gift::Gems, 20, 40},
+    {Gift::NoBurn, 1, 2},          {Gift::InstantCook, 1, 2}, {Gift::NoAngryCustomer, 1, 2},
+    {Gift::Coins, 500, 1000},
+};
+
+int32_t currentDay() { return Prefs::getInt(kCurrentDay, 1); }
+
+void show(const std::vector<Ref<GameObject>>& list, size_t index, bool shown) {
+  if (index < list.size() && list[index]) list[index]->setActive(shown);
+}
+
+void setInteractable(const Ref<GameObject>& object, bool on) {
+  if (!object) return;
+  if (Button* button = object->getComponent<Button>()) button->setInteractable(on);
+}
+
+// The stored opening time; text that is not a whole number counts as never.
+int64_t storedOpening() {
+  const std::string text =
+      Prefs::getString(GameConstants::dailySpinInMiliSecondsToStore, GameConstants::dailySpinInMiliSecondsToStoreDefault);
+  int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    Log::error("NuDailyBonus: the stored opening time '" + text + "' is not a number; counted as never.");
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace
+
+NuDailyBonus::NuDailyBonus() {
+  bindInvoke("BonusforTommorrow", &NuDailyBonus::BonusforTommorrow);
+  bindInvoke("ShowPopupMessege", &NuDailyBonus::ShowPopupMessege);
+}
+
+void NuDailyBonus::awake() {
+  if (!spinWheel.alive()) spinWheel = this;
+}
+
+void NuDailyBonus::start() {
+  if (!Prefs::hasKey(kCurrentDay)) Prefs::setInt(kCurrentDay, 1);
+  if (!Prefs::hasKey(kIsRewardAvailable)) Prefs::setInt(kIsRewardAvailable, 0);
+  UnlockAllItems();
+}
+
+void NuDailyBonus::initializeSpin() {
+  if (currentDay() >= lastDay) return;
+  if (Prefs::getInt(GameConstants::isDailySpinForFirstTime) == 0) Prefs::setInt(GameConstants::isDailySpinForFirstTime, 1);
+  const int64_t diff = Services::wallClock().localMillisSinceYearOne() - storedOpening();
+  Log::info(str(diff, "is Difference in MiliSeconds"));
+  const bool recent = diff < kOneDayMillis;
+  if (Prefs::getInt(kDefaultSpinDone) != 1) {
+    if (recent) return;
+    Prefs::setInt(kThirdLevelBonusDone, 1);
+  } else if (!Prefs::hasKey(kThirdLevelBonusDone)) {
+    Prefs::setInt(kThirdLevelBonusDone, 1);
+  } else if (recent) {
+    return;
+  }
+  Prefs::setInt(kIsRewardAvailable, 1);
+  UnlockAllItems();
+  schedualSpin();
+}
+
+void NuDailyBonus::schedualSpin() {
+  clickOnDailySpinButton();
+  Prefs::setString(GameConstants::dailySpinInMiliSecondsToStore,
+                   std::to_string(Services::wallClock().localMillisSinceYearOne()));
+  if (notification) notification->ScheduleNotificationForDailyBonus();
+}
+
+void NuDailyBonus::clickOnDailySpinButton() {
+  if (SoundManager* sound = SoundManager::instance.get()) {
+    sound->buttonSound(1);
+    sound->popUpSound(1);
+  }
+  ++openings;
+  if (!dailySpin) {
+    Log::error("NuDailyBonus: no dialog to open.");
+    return;
+  }
+  dailySpin->setActive(true);
+  if (GameObject* panel = dailySpin->childCount() > 0 ? dailySpin->child(0) : nullptr)
+    DialogTweens::chain(panel, kOpenFirst, kOpenSecond, nullptr);
+}
+
+void NuDailyBonus::UnlockAllItems() {
+  const int32_t day = currentDay();
+  if (day >= lastDay) return;
+  for (int32_t tile = 0; tile < day; ++tile)
+    if (static_cast<size_t>(tile) < ItemsBg.size() && ItemsBg[tile])
+      if (Image* image = ItemsBg[tile]->getComponent<Image>()) image->setSprite(ItemUnlockedBg);
+  setRewardOnOffer(day);
+  invoke("ShowPopupMessege", kMessageDelaySeconds);
+}
+
+void NuDailyBonus::ShowPopupMessege() { show(CharacterMsgs, 0, true); }
+
+void NuDailyBonus::setRewardOnOffer(int32_t day) {
+  const size_t index = static_cast<size_t>(day - 1);
+  if (claimRewardImage && index < reward.size()) claimRewardImage->setSprite(reward[index]);
+  if (TextReward && index < price.size())
+    if (Text* label = TextReward->getComponent<Text>()) label->setText(price[index]);
+}
+
+void NuDailyBonus::giveDoubleReward() {
+  show(CharactersList, 0, false);
+  show(CharactersList, 1, true);
+  claim(true);
+}
+
+void NuDailyBonus::claim(bool doubled) {
+  if (Prefs::getInt(kIsRewardAvailable) == 0) return;
+  const int32_t day = currentDay();
+  if (day < 1 || day >= lastDay || day > static_cast<int32_t>(std::size(kDays))) {
+    Log::error(str("NuDailyBonus: stored day ", day, " has no reward; nothing is given."));
+    return;
+  }
+  const DayReward& gift = kDays[day - 1];
+  const int32_t amount = doubled ? gift.doubled : gift.amount;
+  ItemsEconomy* economy = ItemsEconomy::instance.get();
+  SoundManager* sound = SoundManager::instance.get();
+  if (!economy) {
+    Log::error("NuDailyBonus: no economy object; the reward is not given.");
+    return;
+  }
+  switch (gift.gift) {
+    case Gift::Coins: economy->SET_GET_TOTAL_COINS_OF_GAME(amount); break;
+    case Gift::Gems: economy->SET_GET_TOTAL_GEMS_OF_GAME(amount); break;
+    case Gift::NoBurn: economy->SET_GET_TOTAL_BOOST_NO_BURN(amount); break;
+    case Gift::InstantCook: economy->SET_GET_TOTAL_BOOST_INSTANT_COOK(amount); break;
+    case Gift::NoAngryCustomer: economy->SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY(amount); break;
+  }
+  if (sound) {
+    if (day == 1)
+      sound->coinsAddSound(1);
+    else
+      sound->sparckleSound(1);
+    sound->popUpSound(1);
+  }
+  if (mainMenuUI) {
+    mainMenuUI->showGems();
+    mainMenuUI->showCoins();
+  }
+  Prefs::setInt(kIsRewardAvailable, 0);
+  setInteractable(ClaimButton, false);
+  setInteractable(DoubleRewardButton, false);
+  if (day + 1 < lastDay) {
+    Prefs::setInt(kCurrentDay, day + 1);
+    invoke("BonusforTommorrow", kMessageDelaySeconds);
+  }
+}
+
+void NuDailyBonus::BonusforTommorrow() {
+  show(CharacterMsgs, 0, false);
+  show(CharacterMsgs, 1, false);
+  show(CharacterMsgs, 2, true);
+  setRewardOnOffer(currentDay());
+}
+
+}  // namespace zestoria

@@ -1,0 +1,15 @@
+#include "rewards/RewardedTicket.h"
+
+#include <string>
+
+#include "data/ItemsEconomy.h"
+#include "platform/Text.h"
+
+namespace zestoria {
+
+void RewardedTicket::refreshCounter() {
+  if (ticketsText && ItemsEconomy::instance)
+    ticketsText->setText("x" + std::to_string(ItemsEconomy::instance->SET_GET_TOTAL_TICKETS_OF_GAME()));
+}
+
+}  // namespace zestoria
