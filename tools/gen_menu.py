@@ -116,7 +116,7 @@ SPRITES = {
     "splashScreen": {"shape": "rect", "color": "#F8C77D", "size": [1920, 1080]},
     "loadingScreen": {"shape": "rect", "color": "#3B2A1E", "size": [1920, 1080]},
     "loadingBar": {"shape": "circle", "color": "#FFD54A", "size": [220, 220]},
-    "nativeAdSlot": {"shape": "roundrect", "color": "#FFFFFF33", "size": [600, 160]},
+    "nativeAdSlot": {"shape": "roundrect", "color": "#FFFFFF00", "size": [600, 160]},
     "wheel": {"emoji": "🎡", "size": [300, 300]},
     "giftBonus": {"emoji": "🎁", "size": [200, 200]},
 }
@@ -258,6 +258,10 @@ def tree():
             button("NoJobOk", [0, -140], [300, 96], "buttonGreen", "OK", "clickOnOkbuttonOfFindJob")])),
         layer("SettingsLayer", dialog("SettingsDialogue", [760, 640], [
             label("SettingsTitle", [0, 240], [600, 80], "Settings", 60),
+            {"name": "SettingsSoundPicture", "position": [-300, 240], "size": [80, 80], "sprite": "iconSoundOn",
+             "tap": False},
+            {"name": "SettingsMusicPicture", "position": [300, 240], "size": [80, 80], "sprite": "iconMusicOn",
+             "tap": False},
             button("SettingsPrivacy", [0, 120], [420, 96], "buttonBlue", "Privacy Policy", "clickOnPrivacyButton"),
             button("SettingsContact", [0, 10], [420, 96], "buttonBlue", "Contact us", "ContactUsClicked"),
             button("SettingsRate", [0, -100], [420, 96], "buttonBlue", "Rate Us", "OnRateUsClicked"),

@@ -278,8 +278,8 @@ class MenuBuilder final {
     ui.consentDialogue = consent_->gameObject();
     ui.gamecenterDialogue = find("GameCenterDialogue");
     ui.achievementsDialogue = find("AchievementsDialogue");
-    ui.sound = componentOn<Image>("FanSound");
-    ui.music = componentOn<Image>("FanMusic");
+    ui.sound = componentOn<Image>("SettingsSoundPicture");
+    ui.music = componentOn<Image>("SettingsMusicPicture");
     ui.coinsForShowOnBar = componentOn<Image>("CoinsIcon");
     ui.gemsForShowOnBar = componentOn<Image>("GemsIcon");
     ui.textForCoins = componentOn<Text>("CoinsText");

@@ -129,7 +129,7 @@ TEST_F(MainMenuTest, TheTogglesStoreTheSettingAndStopOrPlayTheMusic) {
   // With sound off the picture says so after a restart.
   tapOnScreen("FanSound");
   loadMenu();
-  EXPECT_EQ(object("FanSound")->getComponent<Image>()->sprite(), "iconSoundOff");
+  EXPECT_EQ(object("SettingsSoundPicture")->getComponent<Image>()->sprite(), "iconSoundOff");
 }
 
 // Holding the back key opens the exit dialog once; it opens again only after the player stays.
