@@ -8,6 +8,7 @@
 #include "menus/MainMenu.h"
 #include "menus/MainMenuUI.h"
 #include "menus/MenuHarness.h"
+#include "rewards/EnergyHandler.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/RecordingAdsService.h"
@@ -169,6 +170,28 @@ TEST_F(MainMenuTest, TheSplashShowsOncePerRun) {
   EXPECT_FALSE(isShown("Splash"));
   nextRun();
   EXPECT_TRUE(isShown("Splash"));
+}
+
+// Energy below its maximum runs the refill countdown; pausing the app stores what is left of it with
+// the time, and resuming takes off the seconds that passed.
+TEST_F(MainMenuTest, PausingStoresTheEnergyCountdownAndResumingRestoresIt) {
+  returningPlayer();
+  Prefs::setInt("firstTimeGiveAssets", 1);
+  Prefs::setInt(GameConstants::totalEnergy, 4);  // one below the maximum of 5
+  loadMenu();
+  stepSeconds(3);
+  engine.setApplicationPaused(true);
+  const int saved = Prefs::getInt("SaveSecStatusForEnergy");
+  EXPECT_GE(saved, 20 * 60 - 4);  // 20 minutes per missing unit, less what ran
+  EXPECT_LE(saved, 20 * 60 - 2);
+  EXPECT_EQ(Prefs::getString("energyTimeInMiliSecondsToStore"), std::to_string(wallClock().localMillisSinceYearOne()));
+
+  wallClock().advance(60'000);  // a minute in the background
+  engine.setApplicationPaused(false);
+  const EnergyHandler& energy = *engine.findObjectOfType<EnergyHandler>();
+  const int left = energy.minForCountDown * 60 + energy.secForCountDown;
+  EXPECT_LE(left, saved - 60);
+  EXPECT_GE(left, saved - 61);  // the countdown's first step on resuming
 }
 
 // The free-coins video pays the remote "CoinsOnRewardedVideo" only under the menu's own tag.
