@@ -103,7 +103,6 @@ const char* const kJugs =
 const char* const kMachines = "Self-running drink machines and the Indian dishes hub";
 const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
 const char* const kDesserts = "Dessert makers and the dessert hub: cakes and pies";
-const char* const kStoves = "The rest of the stoves, the fryer and the auto-serve boost";
 
 const std::map<std::string, const char*> kNotYet = {
     {"A1", kBurgers},    {"A2", kBurgers},    {"A3", kBurgers},    {"A4", kBurgers},    {"A2_1", kBurgers},
