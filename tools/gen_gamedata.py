@@ -163,7 +163,7 @@ def sub_level(bands, curve, level, s):
     g = (level - 1) / (CAMPAIGN_LAST - 1)
     k = level - band["first"]
     menu = [pid for start, ids in band["dishes"] if start <= level for pid in ids]
-    new_here = [ids[0] for start, ids in band["dishes"] if start == level and start != band["first"]]
+    new_here = [ids[0] for start, ids in band["dishes"] if start == level]
     unlocks = sorted({p for start, p in band["unlocks"] if start <= level})
 
     tutorial = k == 0 and s == 0
