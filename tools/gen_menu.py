@@ -322,7 +322,30 @@ def tree():
     ]
 
 
+# Labels whose text is a language key (docs/localization.md): they show the chosen language. The
+# game's name, the language names, counters and texts that code fills stay as they are.
+TRANSLATED = {
+    "MenuPlayButton", "TargetPlayButton", "TargetCloseButton", "BuffetTargetPlayButton", "BuffetTargetCloseButton",
+    "BuffetTitle", "BuffetClose", "TicketsPopupText", "TicketsClose", "InformationText", "InformationOk", "NoJobText",
+    "NoJobOk", "SettingsTitle", "SettingsPrivacy", "SettingsContact", "SettingsRate", "SettingsLanguage",
+    "SettingsClose", "ExitText", "ExitStay", "ExitQuit", "GameCenterTitle", "GameCenterSignIn", "GameCenterSignOut",
+    "LeaderboardCoins", "LeaderboardGems", "GameCenterClose", "AchievementsTitle", "AchievementsEmpty",
+    "AchievementsClose", "ShopTitle", "ShopTab0", "ShopTab1", "ShopTab2", "ShopPanel0Text", "ShopPanel1Text",
+    "ShopPanel2Text", "ShopClose", "DailyBonusTitle", "DailyBonusClose", "SpinWheelTitle", "SpinWheelClose",
+    "LanguageTitle", "SplashLine",
+}
+
+
+def mark_translated(nodes):
+    for node in nodes:
+        if node.get("name") in TRANSLATED:
+            node["localized"] = "text"
+        mark_translated(node.get("children", []))
+
+
 def main():
+    tree_nodes = tree()
+    mark_translated(tree_nodes)
     doc = {
         "sprites": SPRITES,
         "values": {
@@ -334,7 +357,7 @@ def main():
             "energyRefillTimer": 20, "energyBuyAndAdd": 5,
             "levelColumns": ["level", "view", "x", "y", "requiredKeys", "slotKeys", "valueOfScroll"],
         },
-        "tree": tree(),
+        "tree": tree_nodes,
         "levels": level_rows(),
     }
     text = json.dumps(doc, ensure_ascii=False, indent=1)

@@ -54,8 +54,10 @@ CODE_KEYS = [
     ("No Internet", "download retry notice, connection lost"),
     ("To Play This Game, You Need To Download Assets Once From Our Server\n Press The Download Button To Start Download",
      "download button text"),
-    # Consent screen.
-    ("Consent Required!", "consent heading"),
+    # Consent screen, whose labels its builder makes in code.
+    ("Accept", "consent button"),
+    ("Decline", "consent button"),
+    ("Privacy Policy", "consent button"),
     ("To make this game more fun to you we track how to play it. For example we track when you complete or Fail a "
      "specific level /tWe also want to show you some personalized Advertisements but we need yout consent for it. "
      "Please make a choice.", "consent policy text"),
@@ -87,9 +89,9 @@ def scene_keys(scenes_dir):
                     text = node.get("text")
                     if mark not in MARKS:
                         errors.append(f"{name}: {where}: \"localized\" must be one of {MARKS}, not {mark!r}")
-                    elif not isinstance(text, str) or not text:
+                    elif not isinstance(text, str):
                         errors.append(f"{name}: {where}: a marked label needs its text")
-                    else:
+                    elif text:  # a label authored empty shows what code writes: no key of its own
                         keys.append(text)
                     if isinstance(node.get("name"), str):
                         marked.add(node["name"])

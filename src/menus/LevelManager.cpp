@@ -7,6 +7,7 @@
 #include "level/DialogTweens.h"
 #include "menus/Level.h"
 #include "menus/LocalizationManager.h"
+#include "menus/LocalizedText.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuUI.h"
 #include "platform/Engine.h"
@@ -401,6 +402,8 @@ void LevelManager::showInformationDialogue() {
 
 void LevelManager::showEnergyLowMsg() {
   setLabel(informationDialogueText, "You don't have enough energy to play this level, Buy some energy");
+  if (informationDialogueText)
+    if (auto* localized = informationDialogueText->getComponent<LocalizedText>()) localized->updateText();
   showInformationDialogue();
 }
 

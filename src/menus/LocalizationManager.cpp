@@ -2,6 +2,7 @@
 
 #include "data/GameConstants.h"
 #include "menus/LocalizedText.h"
+#include "menus/MainMenuUI.h"
 #include "platform/ApplicationServices.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -51,6 +52,7 @@ void LocalizationManager::awake() {
     gameObject()->engine().dontDestroyOnLoad(gameObject());
   }
   gatherLabels();
+  findMenu();
   if (Prefs::getInt(GameConstants::isLanguageSelected, 0) != 0) {
     setPanel(kPickerPanel, false);
   } else {
@@ -146,6 +148,7 @@ bool LocalizationManager::readLanguageFile(const std::string& fileName) {
 
 void LocalizationManager::waitForLoadingData() {
   isLoad = true;
+  findMenu();
   setPanel(kMenuPanelA, true);
   setPanel(kMenuPanelB, true);
   const bool consentOpen = Consent::getConsentValue() != Consent::kAccepted && Consent::firstRunOnly;
@@ -157,6 +160,7 @@ void LocalizationManager::waitForLoadingData() {
 
 void LocalizationManager::chandobject() {
   gatherLabels();
+  findMenu();
   setPanel(kMenuPanelA, false);
   setPanel(kMenuPanelB, false);
   setPanel(kConsentPanel, false);
@@ -168,8 +172,12 @@ void LocalizationManager::gatherLabels() {
   for (LocalizedText* label : gameObject()->engine().findObjectsOfType<LocalizedText>()) localText.emplace_back(label);
 }
 
+void LocalizationManager::findMenu() { mmu = gameObject()->engine().findObjectOfType<MainMenuUI>(); }
+
+// Without a menu (a level scene built alone) there are no panels to switch.
 void LocalizationManager::setPanel(size_t index, bool shown) {
-  if (GameObject* panel = Objectsforchqange[index].get()) panel->setActive(shown);
+  if (!mmu || index >= mmu->Objectsforchqange.size()) return;
+  if (GameObject* panel = mmu->Objectsforchqange[index].get()) panel->setActive(shown);
 }
 
 // ---- Lookups

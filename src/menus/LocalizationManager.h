@@ -14,6 +14,7 @@ namespace zestoria {
 
 class GameObject;
 class LocalizedText;
+class MainMenuUI;
 
 // The language manager: loads one of the seven language files into a key-to-text table, answers
 // lookups, switches the menu's panels between the first-run language picker and the menu, and
@@ -48,9 +49,9 @@ class LocalizationManager final : public Component {
   bool isReady = false;
   std::string missingTextString = "Localized text not found";
   bool isLoad = false;
-  // The panels of the current menu: [0] and [1] the menu's content, [2] the consent panel, [3] the
-  // language picker. The menu scene's builder fills them.
-  std::array<Ref<GameObject>, 4> Objectsforchqange;
+  // The menu interface of the current "Main Menu" scene, whose Objectsforchqange are the panels
+  // switched here: [0] and [1] the menu's content, [2] the consent panel, [3] the language picker.
+  Ref<MainMenuUI> mmu;
   int countNo = 0;                     // not used
   std::vector<Ref<GameObject>> objs;  // not used
   std::vector<Ref<LocalizedText>> localText;
@@ -73,6 +74,7 @@ class LocalizationManager final : public Component {
   // Reads one language file into the table; false, with a log line, when it cannot be used.
   bool readLanguageFile(const std::string& fileName);
   void gatherLabels();
+  void findMenu();
   void setPanel(size_t index, bool shown);
 };
 

@@ -10,7 +10,8 @@ namespace zestoria {
 void LocalizedText::awake() {
   Text* t = LabelTranslation::labelOf(*this);
   if (!t) return;
-  Defaltkey = t->text();
+  if (!keyTaken_) Defaltkey = t->text();
+  keyTaken_ = true;
   t->setBestFit(true, t->bestFitMinSize());
 }
 
@@ -18,7 +19,7 @@ void LocalizedText::onEnable() {
   Text* t = getComponent<Text>();
   if (!t) return;
   t->setTapTarget(false);
-  if (isstartrun) translation_.show(*t, Defaltkey, gameObject()->name());
+  if (isstartrun && !Defaltkey.empty()) translation_.show(*t, Defaltkey, gameObject()->name());
 }
 
 void LocalizedText::start() {
@@ -26,7 +27,7 @@ void LocalizedText::start() {
   Text* t = getComponent<Text>();
   if (!t) return;
   translation_.takeKey(*t, key);
-  if (LocalizationManager::instance.alive() && LocalizationManager::instance->isLoad) showText();
+  if (!Defaltkey.empty() && LocalizationManager::instance.alive() && LocalizationManager::instance->isLoad) showText();
 }
 
 void LocalizedText::showText() {
@@ -35,7 +36,7 @@ void LocalizedText::showText() {
 }
 
 void LocalizedText::changeText() {
-  if (!isstartrun) return;
+  if (!isstartrun || Defaltkey.empty()) return;
   if (Text* t = getComponent<Text>()) translation_.show(*t, Defaltkey, gameObject()->name());
 }
 

@@ -10,11 +10,18 @@ namespace zestoria {
 // key (`Defaltkey`, taken when the label is created): it is translated when the label starts after a
 // language was loaded, when it is enabled again, and after every later load. Code that writes
 // another English key into the label calls updateText; `Defaltkey` stays, so a re-enable or a new
-// language shows the authored text's translation again.
+// language shows the authored text's translation again. A label authored empty has no key of its
+// own: it shows what code writes, translated only when code calls updateText.
+//
+// A scene builder passes the authored text when it adds the component, because a label inside a
+// hidden dialog wakes only when it is first shown, possibly after code wrote into it.
 class LocalizedText final : public Component {
   Z_COMPONENT(LocalizedText)
 
  public:
+  LocalizedText() = default;
+  explicit LocalizedText(std::string authoredText) : Defaltkey(std::move(authoredText)), keyTaken_(true) {}
+
   std::string key;
   std::string text;  // not used
   std::string Defaltkey;
@@ -33,6 +40,7 @@ class LocalizedText final : public Component {
 
  private:
   LabelTranslation translation_;
+  bool keyTaken_ = false;  // Defaltkey holds the authored text
 };
 
 }  // namespace zestoria

@@ -1,5 +1,6 @@
 #include "scenes/ConsentPanel.h"
 
+#include "menus/LocalizedText.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -51,6 +52,7 @@ GameObject* button(GameObject* parent, const char* name, const char* sprite, flo
   text->setColor(Color::white());
   text->setAlignment(TextAlign::MiddleCenter);
   text->setBestFit(true, 24);
+  object->addComponent<LocalizedText>(caption);
   object->addComponent<Button>()->addListener([screen = Ref<Consent>(consent), operation] {
     if (screen.alive()) (screen.get()->*operation)();
   });
@@ -77,6 +79,7 @@ Consent* buildConsentPanel(GameObject* parent, GameObject* mapController, GameOb
   // The policy as the player reads it before answering; the text is also its language key.
   Text* policy = label(panel, "ConsentText", {0, 40, 0}, {1080, 380}, consent->PolicyText, 36)->getComponent<Text>();
   policy->setBestFit(true, 20);
+  policy->gameObject()->addComponent<LocalizedText>(consent->PolicyText);
   consent->mText = policy;
 
   consent->AcceptButton = button(panel, "AcceptButton", "consentAccept", -380, "Accept", consent, &Consent::ConsentAccepted);

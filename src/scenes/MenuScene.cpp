@@ -167,7 +167,8 @@ class MenuBuilder final {
     shop_ = componentOnNew<Shop>("ShopDialogue");
     bonus_ = reader_.create("DailyBonus", nullptr)->addComponent<NuDailyBonus>();
     wheel_ = componentOnNew<SpinWheel>("SpinWheel");
-    language_ = reader_.create("LocalizationManager", nullptr)->addComponent<LocalizationManager>();
+    // On its own object: a later load's copy destroys its object once it has switched the panels.
+    reader_.create("LocalizationManager", nullptr)->addComponent<LocalizationManager>();
     consent_ = buildConsentPanel(nullptr, find("LevelSelection"), find("Loading"));
     // The language manager shows it when it is to be asked (docs/content.md, the menu scene).
     consent_->gameObject()->setActive(false);
@@ -289,12 +290,8 @@ class MenuBuilder final {
     ui.musicImages = readTexts(value("musicImages"));
     ui.soundOnOf = {find("SoundOn"), find("SoundOff")};
     ui.musicOnOf = {find("MusicOn"), find("MusicOff")};
+    // Switched by the language manager, which finds this interface when it wakes and at every load.
     ui.Objectsforchqange = {find("MenuPanel"), find("BarPanel"), consent_->gameObject(), find("LanguagePicker")};
-    // This scene's copy switches them when it wakes; the manager kept from an earlier load switches
-    // them later (a language chosen or reopened from the settings).
-    for (LocalizationManager* manager : {language_, LocalizationManager::instance.get()})
-      if (manager)
-        for (size_t i = 0; i < manager->Objectsforchqange.size(); ++i) manager->Objectsforchqange[i] = ui.Objectsforchqange[i];
     ui.splash = find("Splash");
     ui.nativeAdObject = find("NativeAdSlot");
     ui.LanguageSelectionSettingsPopup = find("LanguagePicker");
@@ -388,7 +385,6 @@ class MenuBuilder final {
   NuDailyBonus* bonus_ = nullptr;
   SpinWheel* wheel_ = nullptr;
   Consent* consent_ = nullptr;
-  LocalizationManager* language_ = nullptr;
 };
 
 }  // namespace

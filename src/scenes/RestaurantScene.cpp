@@ -293,7 +293,7 @@ class RestaurantBuilder final : public RestaurantContext {
     else
       Log::error(str("Restaurant scene '", sceneName_, "': no priceOfAutoServe; the boost costs 0 gems."));
     if (Text* description = boost.buyInfoText.get(); description && !description->getComponent<LocalizedText>())
-      description->gameObject()->addComponent<LocalizedText>();
+      description->gameObject()->addComponent<LocalizedText>(description->text());
   }
 
   // The level-complete and level-failed dialogs (restaurant.json, LevelEndLayer).

@@ -136,6 +136,9 @@ void SceneObjectReader::applyProperties(GameObject* object, const JsonNode& node
     }
   }
   if (auto mark = readText(node.member("localized"))) markLocalized(object, *mark, node);
+  // The authored text is the key, also when a scene's override gives a marked label another one.
+  if (auto text = readText(node.member("text")))
+    if (LocalizedText* localized = object->getComponent<LocalizedText>()) localized->Defaltkey = *text;
 
   if (auto operation = readText(node.member("button")))
     buttons_.push_back({Ref<GameObject>(object), *operation, node.member("argument").asText().value_or("")});
@@ -149,7 +152,7 @@ void SceneObjectReader::markLocalized(GameObject* object, const std::string& mar
     return;
   }
   if (mark == "text") {
-    if (!object->getComponent<LocalizedText>()) object->addComponent<LocalizedText>();
+    if (!object->getComponent<LocalizedText>()) object->addComponent<LocalizedText>(object->getComponent<Text>()->text());
   } else if (mark == "assets") {
     if (!object->getComponent<LocalizedTextAssets>()) object->addComponent<LocalizedTextAssets>();
   } else {

@@ -8,6 +8,7 @@
 #include "menus/LanguageAssets.h"
 #include "menus/LocalizationManager.h"
 #include "menus/LocalizedText.h"
+#include "menus/MainMenuUI.h"
 #include "platform/EngineFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
@@ -56,8 +57,9 @@ class LocalizationManagerTest : public EngineTest {
     GameObject* play = engine.createObject("PlayText", menu.panels[0]);
     menu.playLabel = play->addComponent<Text>("Play");
     play->addComponent<LocalizedText>();
+    auto* ui = engine.createObject("MainMenuUI")->addComponent<MainMenuUI>();
+    for (GameObject* panel : menu.panels) ui->Objectsforchqange.emplace_back(panel);
     menu.manager = engine.createObject("LocalizationManager")->addComponent<LocalizationManager>();
-    for (size_t i = 0; i < 4; ++i) menu.manager->Objectsforchqange[i] = menu.panels[i];
     return menu;
   }
   static std::vector<bool> shown(const Menu& menu) {
@@ -141,6 +143,7 @@ TEST_F(LocalizationManagerTest, APickStoresTheChoiceAndShowsTheMenuWithConsentWh
     EXPECT_EQ(storedFile(), "localizedText_japanes.json");
     EXPECT_EQ(menu.playLabel->text(), "プレイ");
     engine.destroy(menu.manager->gameObject());
+    engine.destroy(menu.manager->mmu->gameObject());
     for (GameObject* p : menu.panels) engine.destroy(p);
     step();
   }
@@ -236,6 +239,7 @@ TEST_F(LocalizationManagerTest, AFileThatCannotBeUsedLoadsEnglishAndStoresEnglis
     EXPECT_EQ(shown(menu), kMenuAndConsent) << c.what;
     EXPECT_EQ(menu.playLabel->text(), "Play") << c.what;
     engine.destroy(menu.manager->gameObject());
+    engine.destroy(menu.manager->mmu->gameObject());
     for (GameObject* p : menu.panels) engine.destroy(p);
     step();
   }
