@@ -34,6 +34,7 @@
 #include "scenes/RestaurantContext.h"
 #include "scenes/SceneData.h"
 #include "scenes/SceneObjectReader.h"
+#include "serving/BunManager.h"
 #include "serving/GolGapppayWater.h"
 #include "serving/PlateManager.h"
 #include "serving/SauceManager.h"
@@ -169,6 +170,7 @@ class RestaurantBuilder final : public RestaurantContext {
     gm_->plateManager = create("PlateManager", managers)->addComponent<PlateManager>();
     gm_->vegitableManager = create("VegitableManager", managers)->addComponent<VegitableManager>();
     gm_->sauceManager = create("SauceManager", managers)->addComponent<SauceManager>();
+    create("BunManager", managers)->addComponent<BunManager>()->gameManager = gm_;  // the controller holds none
     gm_->glassHolderManager = create("GlassHolderManager", managers)->addComponent<GlassHolderManager>();
     gm_->wafleHolderManager = create("WafleHolderManager", managers)->addComponent<WafleHolderManager>();
     gm_->coffeeHolderManager = create("CoffeHolderManager", managers)->addComponent<CoffeHolderManager>();

@@ -146,11 +146,11 @@ TEST_F(LevelManagerTest, TheDrumPlaysInItsBandWithAGapAtTheEdges) {
   stepSeconds(1.1);  // past the refresh's own scrolling
   scrollTo(0);
   EXPECT_FALSE(map().isSoundRunning);
-  const size_t before = Services::recordedAudio()->effects.size();
+  const size_t before = Services::recordedAudio()->effectsPlayed;
   scrollTo(0.05f);
   EXPECT_TRUE(map().isSoundRunning);
   scrollTo(0.06f);
-  EXPECT_EQ(Services::recordedAudio()->effects.size(), before + 1);  // started once
+  EXPECT_EQ(Services::recordedAudio()->effectsPlayed, before + 1);  // started once
   scrollTo(0.105f);
   EXPECT_TRUE(map().isSoundRunning);
   scrollTo(0.11f);
