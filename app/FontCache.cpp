@@ -129,6 +129,14 @@ FontCache::Script FontCache::scriptOf(const std::string& utf8) {
   return korean ? Script::Korean : japanese ? Script::Japanese : Script::Latin;
 }
 
+std::vector<char32_t> FontCache::missingGlyphs(const std::string& utf8) {
+  std::vector<char32_t> missing;
+  TTF_Font* font = openScript(scriptOf(utf8));
+  for (char32_t c : codepoints(utf8))
+    if (c != U'\n' && (!font || !TTF_GlyphIsProvided32(font, c))) missing.push_back(c);
+  return missing;
+}
+
 TTF_Font* FontCache::openScript(Script script) {
   const int i = static_cast<int>(script);
   if (tried_[i]) return scripts_[i];

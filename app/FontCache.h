@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -37,6 +38,10 @@ class FontCache {
   // The script whose font draws this UTF-8 string: Thai, Korean or Japanese when it holds any of
   // their letters (in that order), else Latin.
   static Script scriptOf(const std::string& utf8);
+
+  // The characters of a UTF-8 string that the font of its script lacks, which would be drawn as
+  // empty boxes; empty when the font draws all of them. Needs no renderer.
+  std::vector<char32_t> missingGlyphs(const std::string& utf8);
 
   // The glyph of an emoji sprite as a texture at its native size, or null (logged once) when no font
   // can draw it. Symbols missing from the emoji font come from the label font.

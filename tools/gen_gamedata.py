@@ -75,6 +75,7 @@ def load_model(path):
             "last": last,
             "buffet": to_int(row["buffet"], "Bands buffet"),
             "layout": to_int(row["layout"], "Bands layout"),
+            "gp_no": to_int(row["GP_NO"], "Bands GP_NO"),
             "price": to_int(row["dish price"], "Bands dish price"),
             "dishes": [],   # (from level, [ids])
             "unlocks": [],  # (from level, position)
@@ -156,13 +157,13 @@ def sub_level(bands, curve, level, s):
         return {
             "Time": 0, "Dishes": int(curve["buffet dishes"]), "Thumbs Up": 0, "Coins": 0, "Key": 0,
             "Customer Time": int(curve["buffet patience"]), "Side Target Number": 0,
-            "GP_NO": band["layout"], "Unlock Items": unlocks, "Customers": rows,
+            "GP_NO": band["gp_no"], "Unlock Items": unlocks, "Customers": rows,
         }
 
     g = (level - 1) / (CAMPAIGN_LAST - 1)
     k = level - band["first"]
     menu = [pid for start, ids in band["dishes"] if start <= level for pid in ids]
-    new_here = [ids[0] for start, ids in band["dishes"] if start == level and start != band["first"]]
+    new_here = [ids[0] for start, ids in band["dishes"] if start == level]
     unlocks = sorted({p for start, p in band["unlocks"] if start <= level})
 
     tutorial = k == 0 and s == 0
@@ -187,7 +188,7 @@ def sub_level(bands, curve, level, s):
     side = 1 + level % 3 if s == 2 and k >= curve["side target from k"] else 0
     return {
         "Time": time, "Dishes": dishes, "Thumbs Up": thumbs, "Coins": coins, "Key": 1 if s == 2 else 0,
-        "Customer Time": patience, "Side Target Number": side, "GP_NO": band["layout"],
+        "Customer Time": patience, "Side Target Number": side, "GP_NO": band["gp_no"],
         "Unlock Items": unlocks, "Customers": rows,
     }
 

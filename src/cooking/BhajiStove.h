@@ -1,13 +1,14 @@
 #pragma once
-#include "cooking/Stove.h"
+#include "cooking/SecondFamilyStove.h"
 
 namespace zestoria {
 
-// The bhaji pan, of the second stove family. First version: the stove type by which the stove
-// manager keeps its list; its cycle comes with the second family's issue, and until then it has the
-// base's operations, which do nothing.
-class BhajiStove final : public Stove {
+// The bhaji pot. A member of the second stove family (see SecondFamilyStove).
+class BhajiStove final : public SecondFamilyStove {
   Z_COMPONENT(BhajiStove)
+
+ public:
+  BhajiStove() : SecondFamilyStove(Member::Bhaji) {}
 };
 
 }  // namespace zestoria

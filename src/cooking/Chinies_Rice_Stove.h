@@ -1,13 +1,14 @@
 #pragma once
-#include "cooking/Stove.h"
+#include "cooking/SecondFamilyStove.h"
 
 namespace zestoria {
 
-// The fried-rice wok, of the second stove family. First version: the stove type by which the stove
-// manager keeps its list; its cycle comes with the second family's issue, and until then it has the
-// base's operations, which do nothing.
-class Chinies_Rice_Stove final : public Stove {
+// The chinese-rice wok. A member of the second stove family (see SecondFamilyStove).
+class Chinies_Rice_Stove final : public SecondFamilyStove {
   Z_COMPONENT(Chinies_Rice_Stove)
+
+ public:
+  Chinies_Rice_Stove() : SecondFamilyStove(Member::ChiniesRice) {}
 };
 
 }  // namespace zestoria

@@ -36,6 +36,9 @@ struct StoveRow {
   float timerPop, timerRest;
   bool fadesFollowCookTime;  // the fryer: the raw body over the cook time, the overlay 1 s sooner
   const char* tutorialId;    // sent when cooking ends; nullptr: none
+  bool touchesSmoke = true;
+  bool hiddenWhileCut = false;  // the coconut: invisible on the board, whose own pieces show the cut
+  bool platesItself = false;    // the cooked item goes to a plate without a tap
 };
 
 constexpr float kFade = 7.5f;
@@ -57,7 +60,7 @@ constexpr std::array<StoveRow, FirstFamilyStove::kMemberCount> kStoveRows = {{
     {Member::Platter, &GameConstants::unlockPlatterStoves, &SoundManager::fishgrillingSound, 1, kPattyCook, 1, true,
      kPattyBurn, 2.7f, 2.5f, false, "PL1STOVE"},
     {Member::GhulabJamin, &GameConstants::unlockGhulabJaminStoves, &SoundManager::fishgrillingSound, 1, kPattyCook, 1,
-     true, kPattyBurn, 2.7f, 2.5f, false, "GJSTOVE"},
+     true, kPattyBurn, 2.7f, 2.5f, false, "GJSTOVE", true, false, true},
     {Member::Cake, &GameConstants::unlockCakeStoves, &SoundManager::microWaveMachineSound, 1,
      TimeProperty::TIMER_OF_COOKING_CAKE_STOVE, 1, true, TimeProperty::TIMER_OF_BURNING_CAKE_STOVE, 2.7f, 2.5f, false,
      "Oven"},
@@ -65,9 +68,9 @@ constexpr std::array<StoveRow, FirstFamilyStove::kMemberCount> kStoveRows = {{
      TimeProperty::TIMER_OF_COOKING_FISH_STOVE, 1, true, TimeProperty::TIMER_OF_BURNING_FISH_STOVE, 1.5f, 1.3f, true,
      "B1"},
     {Member::GolGapppay, &GameConstants::unlockGolGapppayStoves, &SoundManager::boilingLobsterSound, 1, kPattyCook, 1,
-     false, kPattyBurn, 2.7f, 2.5f, false, nullptr},
+     false, kPattyBurn, 2.7f, 2.5f, false, nullptr, false},
     {Member::Narial, &GameConstants::unlockNarialStoves, &SoundManager::fishgrillingSound, 1, kPattyCook, 4, false,
-     kPattyBurn, 2.7f, 2.5f, false, nullptr},
+     kPattyBurn, 2.7f, 2.5f, false, nullptr, false, true, true},
 }};
 constexpr bool rowsFollowTheMembers() {
   for (size_t i = 0; i < kStoveRows.size(); ++i)
@@ -131,12 +134,16 @@ void FirstFamilyStove::getItem(GameObject* item) {
   if (GameObject* t = timer.get()) t->setAsLastSibling();  // draws above the item
   showTimerPhase(kCooking);
 
+  // A coconut pops on the z axis only, so it never shows on the board.
+  if (row.hiddenWhileCut) item->transform().setLocalScale(Vec3{});
+  const Vec3 pop = row.hiddenWhileCut ? Vec3{0, 0, kLoadPop} : Vec3::all(kLoadPop);
   const Ref<FirstFamilyStove> self(this);
   const Ref<GameObject> loaded(item);
-  Tweens::scale(item, Vec3::all(kLoadPop), kLoadPopSeconds).onComplete([self, loaded] {
+  Tweens::scale(item, pop, kLoadPopSeconds).onComplete([self, loaded] {
     if (!self.alive() || !loaded.alive()) return;
     if (Image* ring = self->ringImage()) ring->setFillAmount(0);
-    Tweens::scale(loaded.get(), Vec3::all(self->scaleOfItem), kLoadPopSeconds).onComplete([self, loaded] {
+    const Vec3 rest = rowOf(self->member_).hiddenWhileCut ? Vec3{} : Vec3::all(self->scaleOfItem);
+    Tweens::scale(loaded.get(), rest, kLoadPopSeconds).onComplete([self, loaded] {
       if (self.alive() && loaded.alive()) self->startCooking(loaded.get());
     });
   });
@@ -146,20 +153,25 @@ void FirstFamilyStove::startCooking(GameObject* item) {
   const StoveRow& row = rowOf(member_);
   if (GameObject* t = timer.get()) {
     t->setActive(true);
+    onTimerShown();
     const Ref<GameObject> shown(t);
     const float rest = row.timerRest;
     Tweens::scale(t, Vec3::all(row.timerPop), kTimerPopSeconds).onComplete([shown, rest] {
       if (shown.alive()) Tweens::scale(shown.get(), Vec3::all(rest), kTimerPopSeconds);
     });
   }
-  // The raw body gives way to the cooked overlay; on most stoves in 7.5 s whatever the cook time.
-  const float rawFade = row.fadesFollowCookTime ? timeOfStoveForCook : kFade;
-  const float cookedFade = row.fadesFollowCookTime ? std::max(0.0f, timeOfStoveForCook - 1) : kFade;
-  if (Image* body = item->getComponent<Image>()) Tweens::fade(body, 0, rawFade);
-  if (GameObject* overlay = item->child(0))
-    if (Image* cooked = overlay->getComponent<Image>()) Tweens::fade(cooked, 1, cookedFade);
+  if (!row.hiddenWhileCut) {
+    // The raw body gives way to the cooked overlay; on most stoves in 7.5 s whatever the cook time.
+    const float rawFade = row.fadesFollowCookTime ? timeOfStoveForCook : kFade;
+    const float cookedFade = row.fadesFollowCookTime ? std::max(0.0f, timeOfStoveForCook - 1) : kFade;
+    if (Image* body = item->getComponent<Image>()) Tweens::fade(body, 0, rawFade);
+    afterRawFadeStarted(item);
+    if (GameObject* overlay = item->child(0))
+      if (Image* cooked = overlay->getComponent<Image>()) Tweens::fade(cooked, 1, cookedFade);
+  }
 
   stopRoutine(cookCorutine);
+  beforeCookRoutine(item);
   cookCorutine = startRoutine(waitTillItemCooked());
 }
 
@@ -179,7 +191,7 @@ void FirstFamilyStove::setCookingTime() {
 
 Routine FirstFamilyStove::waitTillItemCooked() {
   const StoveRow& row = rowOf(member_);
-  showSmoke(kCooking);
+  if (row.touchesSmoke) showSmoke(kCooking);
   if (Image* ring = ringImage()) {
     const Ref<GameObject> t(timer);
     Tweens::fill(ring, 1, timeOfStoveForCook).onComplete([t] {
@@ -189,14 +201,18 @@ Routine FirstFamilyStove::waitTillItemCooked() {
   co_await seconds(timeOfStoveForCook);
 
   hasDoneCook = true;
+  onCookDone();
   if (row.tutorialId && Tutorial::instance.alive()) Tutorial::instance->sendIDForTutorial(row.tutorialId);
   if (SoundManager* sound = SoundManager::instance.get()) sound->itemCookSound(1);
   if (GameObject* item = itemOnStove.get()) {
-    if (auto* food = item->getComponent<CookingItem>()) food->isCooked = true;
+    auto* food = item->getComponent<CookingItem>();
+    if (food) food->isCooked = true;
     if (auto* animation = item->getComponent<FrameAnimation>()) animation->play();
+    // A plate that takes it frees the stove at once.
+    if (food && row.platesItself) food->PlaceMeat();
   }
-  // The cooked item stays until it is taken.
-  if (!row.burns || isTutorialLevel || isAutoOn) co_return;
+  // The cooked item stays until it is taken; one that went to a plate never burns.
+  if (!row.burns || isTutorialLevel || isAutoOn || !itemOnStove) co_return;
   stopRoutine(burnCorutine);
   burnCorutine = startRoutine(waitTillItemBurnt());
 }

@@ -38,6 +38,14 @@ class FirstFamilyStove : public Stove {
   explicit FirstFamilyStove(Member member) : member_(member) {}
   // Called when the stored unlock key opens the stove, after its flags are set.
   virtual void onUnlocked() {}
+  // The last load step: the timer has just been shown, before its pop.
+  virtual void onTimerShown() {}
+  // The raw body has begun its fade; the cooked overlay's fade starts next.
+  virtual void afterRawFadeStarted(GameObject* item) {}
+  // Right before the cook routine starts.
+  virtual void beforeCookRoutine(GameObject* item) {}
+  // Cooking has ended (hasDoneCook is set), before anything else of its end.
+  virtual void onCookDone() {}
 
  private:
   void startCooking(GameObject* item);

@@ -1,13 +1,15 @@
 #pragma once
-#include "cooking/Stove.h"
+#include "cooking/FrameAnimatedStove.h"
 
 namespace zestoria {
 
-// The jalebi fryer, of the second stove family. First version: the stove type by which the stove
-// manager keeps its list; its cycle comes with the second family's issue, and until then it has the
-// base's operations, which do nothing.
-class JalaibiStove final : public Stove {
+// The jalebi pan. A frame-animated member of the second stove family (see FrameAnimatedStove).
+class JalaibiStove final : public FrameAnimatedStove {
   Z_COMPONENT(JalaibiStove)
+
+ public:
+  JalaibiStove() : FrameAnimatedStove(Member::Jalaibi) {}
+  Routine startAnimationOfJalaibi() { return frameRoutine(); }
 };
 
 }  // namespace zestoria

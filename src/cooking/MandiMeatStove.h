@@ -1,13 +1,14 @@
 #pragma once
-#include "cooking/Stove.h"
+#include "cooking/SecondFamilyStove.h"
 
 namespace zestoria {
 
-// The mandi-meat pot, of the second stove family. First version: the stove type by which the stove
-// manager keeps its list; its cycle comes with the second family's issue, and until then it has the
-// base's operations, which do nothing.
-class MandiMeatStove final : public Stove {
+// The mandi-meat grill. A member of the second stove family (see SecondFamilyStove).
+class MandiMeatStove final : public SecondFamilyStove {
   Z_COMPONENT(MandiMeatStove)
+
+ public:
+  MandiMeatStove() : SecondFamilyStove(Member::MandiMeat) {}
 };
 
 }  // namespace zestoria

@@ -1,13 +1,15 @@
 #pragma once
-#include "cooking/Stove.h"
+#include "cooking/FrameAnimatedStove.h"
 
 namespace zestoria {
 
-// The poori fryer, of the second stove family. First version: the stove type by which the stove
-// manager keeps its list; its cycle comes with the second family's issue, and until then it has the
-// base's operations, which do nothing.
-class PooriStove final : public Stove {
+// The poori kadai. A frame-animated member of the second stove family (see FrameAnimatedStove).
+class PooriStove final : public FrameAnimatedStove {
   Z_COMPONENT(PooriStove)
+
+ public:
+  PooriStove() : FrameAnimatedStove(Member::Poori) {}
+  Routine startAnimationOfPoori() { return frameRoutine(); }
 };
 
 }  // namespace zestoria

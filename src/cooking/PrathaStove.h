@@ -1,13 +1,14 @@
 #pragma once
-#include "cooking/Stove.h"
+#include "cooking/SecondFamilyStove.h"
 
 namespace zestoria {
 
-// The paratha griddle, of the second stove family. First version: the stove type by which the stove
-// manager keeps its list; its cycle comes with the second family's issue, and until then it has the
-// base's operations, which do nothing.
-class PrathaStove final : public Stove {
+// The paratha griddle. A member of the second stove family (see SecondFamilyStove).
+class PrathaStove final : public SecondFamilyStove {
   Z_COMPONENT(PrathaStove)
+
+ public:
+  PrathaStove() : SecondFamilyStove(Member::Pratha) {}
 };
 
 }  // namespace zestoria

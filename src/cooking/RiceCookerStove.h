@@ -1,18 +1,18 @@
 #pragma once
-#include "cooking/Stove.h"
+#include "cooking/SecondFamilyStove.h"
 #include "platform/Ref.h"
 
 namespace zestoria {
 
 class GameObject;
 
-// The mandi-rice cooker, of the second stove family. First version: the stove type by which the stove
-// manager keeps its list, and its cover, which the manager tilts as a rice goes in; its cycle comes
-// with the second family's issue, and until then it has the base's operations, which do nothing.
-class RiceCookerStove final : public Stove {
+// The mandi-rice cooker. A member of the second stove family (see SecondFamilyStove); the stove
+// manager tilts its cover as a rice goes in, and the rice sits under the cooker's last two children.
+class RiceCookerStove final : public SecondFamilyStove {
   Z_COMPONENT(RiceCookerStove)
 
  public:
+  RiceCookerStove() : SecondFamilyStove(Member::RiceCooker) {}
   Ref<GameObject> cover;
 };
 

@@ -1,13 +1,15 @@
 #pragma once
-#include "cooking/Stove.h"
+#include "cooking/FrameAnimatedStove.h"
 
 namespace zestoria {
 
-// The shawarma-meat machine, of the second stove family. First version: the stove type by which the stove
-// manager keeps its list; its cycle comes with the second family's issue, and until then it has the
-// base's operations, which do nothing.
-class ShawarmaMachineStove final : public Stove {
+// The shawarma meat machine. A frame-animated member of the second stove family (see FrameAnimatedStove).
+class ShawarmaMachineStove final : public FrameAnimatedStove {
   Z_COMPONENT(ShawarmaMachineStove)
+
+ public:
+  ShawarmaMachineStove() : FrameAnimatedStove(Member::ShawarmaMachine) {}
+  Routine startAnimationOfShawarmaMachine() { return frameRoutine(); }
 };
 
 }  // namespace zestoria

@@ -1,13 +1,15 @@
 #pragma once
-#include "cooking/Stove.h"
+#include "cooking/FrameAnimatedStove.h"
 
 namespace zestoria {
 
-// The shawarma-bread griddle, of the second stove family. First version: the stove type by which the stove
-// manager keeps its list; its cycle comes with the second family's issue, and until then it has the
-// base's operations, which do nothing.
-class ShawarmaStove final : public Stove {
+// The shawarma bread griddle. A frame-animated member of the second stove family (see FrameAnimatedStove).
+class ShawarmaStove final : public FrameAnimatedStove {
   Z_COMPONENT(ShawarmaStove)
+
+ public:
+  ShawarmaStove() : FrameAnimatedStove(Member::Shawarma) {}
+  Routine startAnimationOfShawarma() { return frameRoutine(); }
 };
 
 }  // namespace zestoria

@@ -15,6 +15,7 @@
 #include "level/PowerUp.h"
 #include "level/Tutorial.h"
 #include "level/UiMAnager.h"
+#include "menus/LocalizedText.h"
 #include "platform/Engine.h"
 #include "platform/FrameAnimation.h"
 #include "platform/GameObject.h"
@@ -138,6 +139,13 @@ constexpr std::array<OfferTexts, 2> kOffers = {{
 }};
 constexpr int kTimeLevel = 0;
 constexpr int kCustomerLevel = 1;
+
+// Writes an English text into a label, which its language component then translates.
+void showTranslated(Text* label, const char* english) {
+  if (!label) return;
+  label->setText(english);
+  if (LocalizedText* localized = label->getComponent<LocalizedText>()) localized->updateText();
+}
 
 // ---- Dialog tweens.
 const DialogTweens::Step kOfferOpenFirst{Vec3::one(), 0.3f};
@@ -675,8 +683,6 @@ void GameManager::showWarningDialogue() {
     else
       Log::error(str("GameManager: no offer icon ", offer.icon, "; the icon is not changed."));
   }
-  if (warningHeading) warningHeading->setText(offer.heading);
-  if (warningdialogueText) warningdialogueText->setText(offer.question);
   CustomAnalytics::logDesignEvent(gemsShort ? offer.shownNoGemsEvent : offer.shownEvent);
 
   // 9.
@@ -688,6 +694,9 @@ void GameManager::showWarningDialogue() {
   }
   if (SoundManager* s = sound()) s->popUpSound(1);
   DialogTweens::open(warningDialogue.get(), kOfferOpenFirst, kOfferOpenSecond, nullptr);
+  // Step 7's texts, once the dialog is shown: showing it again puts the labels' authored texts back.
+  showTranslated(warningHeading.get(), offer.heading);
+  showTranslated(warningdialogueText.get(), offer.question);
 }
 
 void GameManager::clickOnBuyButtonOfWarningDialogue() {

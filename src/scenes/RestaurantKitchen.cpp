@@ -21,6 +21,7 @@
 #include "cooking/FishChinese.h"
 #include "cooking/FishChineseStove.h"
 #include "cooking/FishStove.h"
+#include "cooking/FrameAnimatedStove.h"
 #include "cooking/Ghinga.h"
 #include "cooking/GhinghaStove.h"
 #include "cooking/GhulabJamin.h"
@@ -219,6 +220,8 @@ class KitchenWiring {
       part(name + "Decor" + std::to_string(i), object, readText(decor.at(i).member("sprite")).value_or(""),
            readVector(decor.at(i).member("position")).value_or(Vec3{}));
 
+    wireOwnParts(object, *stove, look, locked);
+
     GameObject* spot = scene_.create(name + "Item", object);
     spot->transform().setLocalPosition(readVector(look.member("item")).value_or(Vec3{}));
     stove->positionOfItem = spot;
@@ -238,6 +241,46 @@ class KitchenWiring {
 
     stove->timer = makeTimer(name, object, readVector(look.member("timer")).value_or(Vec3{}), *stove);
     stoveKinds().at(kind).addToList(*stoves_, object);
+  }
+
+  // What some stove classes have of their own: the oven's door, the coconut board's knife and pieces,
+  // the puri pictures' look, the dosa batter frames, the rice cooker's lid, and the frame lists and
+  // steady haze of the frame-animated stoves.
+  void wireOwnParts(GameObject* object, Stove& stove, const JsonNode& look, bool locked) {
+    const std::string& name = object->name();
+    auto placed = [&](const std::string& suffix, const JsonNode& node) {
+      return part(name + suffix, object, readText(node.member("sprite")).value_or(""),
+                  readVector(node.member("position")).value_or(Vec3{}));
+    };
+    if (auto* oven = dynamic_cast<CakeStove*>(&stove)) {
+      const JsonNode door = look.member("door");
+      const Vec3 at = readVector(door.member("position")).value_or(Vec3{});
+      oven->OvenOpen = part(name + "OvenOpen", object, readText(door.member("open")).value_or(""), at);
+      GameObject* closed = part(name + "OvenClose", object, readText(door.member("closed")).value_or(""), at);
+      closed->setActive(false);
+      oven->OvenClose = closed;
+    } else if (auto* board = dynamic_cast<NarialStove*>(&stove)) {
+      board->NarialOnStove = placed("Whole", look.member("whole"));
+      GameObject* piece = placed("Piece", look.member("piece"));
+      piece->setActive(false);
+      board->NarialPiece1 = piece;
+      board->knife = placed("Knife", look.member("knife"));
+    } else if (auto* bowl = dynamic_cast<GolGapppayStove*>(&stove)) {
+      bowl->puriLook = readText(look.member("puri")).value_or("");
+    } else if (auto* griddle = dynamic_cast<DosaStove*>(&stove)) {
+      griddle->rawAnimation = readTexts(look.member("rawAnimation"));
+    } else if (auto* cooker = dynamic_cast<RiceCookerStove*>(&stove)) {
+      cooker->cover = placed("Cover", look.member("cover"));
+    } else if (auto* animated = dynamic_cast<FrameAnimatedStove*>(&stove)) {
+      const JsonNode lists = look.member("frames");
+      animated->rawToCookAnimation = readTexts(lists.member("rawToCookAnimation"));
+      animated->justCookAnimation = readTexts(lists.member("justCookAnimation"));
+      animated->floatingAnimation = readTexts(lists.member("floatingAnimation"));
+      animated->cookToBurnAnimation = readTexts(lists.member("cookToBurnAnimation"));
+      GameObject* haze = placed("DefaultSmoke", look.member("byDefaultSmoke"));
+      haze->setActive(!locked);
+      animated->byDefaultSmoke = haze;
+    }
   }
 
   // The timer: its background, and its ring as its first child; hidden at 0.7 until a load shows it.

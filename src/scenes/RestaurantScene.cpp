@@ -21,18 +21,17 @@
 #include "level/TimerOrCustomer.h"
 #include "level/Tutorial.h"
 #include "level/UiMAnager.h"
-#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Resources.h"
-#include "platform/SpriteRegistry.h"
 #include "platform/Text.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/RestaurantContext.h"
 #include "scenes/SceneData.h"
+#include "scenes/SceneObjectReader.h"
 #include "serving/GolGapppayWater.h"
 #include "serving/PlateManager.h"
 #include "serving/SauceManager.h"
@@ -70,8 +69,9 @@ const std::map<std::string, RestaurantContext::Attach>& baseAttachers() {
 
 class RestaurantBuilder final : public RestaurantContext {
  public:
-  RestaurantBuilder(Engine& engine, std::string sceneName) : engine_(engine), sceneName_(std::move(sceneName)) {
-    for (const auto& [name, attach] : baseAttachers()) attachers_[name] = attach;
+  RestaurantBuilder(Engine& engine, std::string sceneName)
+      : sceneName_(std::move(sceneName)), reader_(engine, "Restaurant scene '" + sceneName_ + "'") {
+    for (const auto& [name, attach] : baseAttachers()) reader_.addAttacher(name, attach);
   }
 
   void build() {
@@ -97,7 +97,7 @@ class RestaurantBuilder final : public RestaurantContext {
   // ---- What the parts of the scene built in their own files use
 
   const std::string& sceneName() const override { return sceneName_; }
-  void addAttacher(const std::string& component, Attach attach) override { attachers_[component] = std::move(attach); }
+  void addAttacher(const std::string& component, Attach attach) override { reader_.addAttacher(component, std::move(attach)); }
   void addOperation(const std::string& name, Operation operation) override { extraOperations_[name] = std::move(operation); }
   void buildDataFile(const std::string& resource) override {
     std::optional<JsonDocument> doc = Resources::loadJson(resource);
@@ -126,10 +126,10 @@ class RestaurantBuilder final : public RestaurantContext {
 
   // Sprites, the common tree, then this scene's additions and overrides.
   void buildDocument(const JsonNode& root, const JsonNode& section) {
-    defineSprites(root.member("sprites"));
-    buildNodes(root.member("tree"), nullptr);
-    addSceneObjects(section.member("add"));
-    applyOverrides(section.member("set"));
+    reader_.defineSprites(root.member("sprites"));
+    reader_.buildNodes(root.member("tree"), nullptr);
+    reader_.addSceneObjects(section.member("add"));
+    reader_.applyOverrides(section.member("set"));
   }
 
   JsonNode value(std::string_view name) const override {
@@ -137,167 +137,13 @@ class RestaurantBuilder final : public RestaurantContext {
     return own.valid() ? own : root_.member("values").member(name);
   }
 
-  void defineSprites(const JsonNode& sprites) {
-    for (size_t i = 0; i < sprites.count(); ++i) {
-      const JsonNode entry = sprites.at(i);
-      if (SpriteRegistry::contains(entry.memberName())) continue;  // the content's own definition wins
-      SpriteInfo info;
-      if (SpriteRegistry::parseSprite(entry, info))
-        SpriteRegistry::define(entry.memberName(), info);
-      else
-        Log::error(str("Restaurant scene: sprite '", entry.memberName(), "' is malformed; it draws as the placeholder."));
-    }
-  }
-
   // ---- Objects
 
-  void buildNodes(const JsonNode& list, GameObject* parent) override {
-    if (!list.valid()) return;
-    if (!list.isArray()) {
-      Log::error(str("Restaurant scene: ", list.path(), " is not a list of objects."));
-      return;
-    }
-    for (size_t i = 0; i < list.count(); ++i) buildNode(list.at(i), parent);
-  }
-
-  GameObject* buildNode(const JsonNode& node, GameObject* parent) {
-    auto name = node.member("name").asText();
-    if (!node.isObject() || !name || name->empty()) {
-      Log::error(str("Restaurant scene: ", node.path(), " is not an object with a name; skipped."));
-      return nullptr;
-    }
-    GameObject* object = create(*name, parent);
-    applyProperties(object, node);
-    if (auto component = node.member("component").asText()) attach(object, *component);
-    if (const JsonNode row = node.member("row"); row.valid()) buildRow(row, object);
-    buildNodes(node.member("children"), object);
-    // Last, so that the children are built before the object may go inactive.
-    if (auto active = readBool(node.member("active"))) object->setActive(*active);
-    return object;
-  }
-
-  GameObject* create(const std::string& name, GameObject* parent) override {
-    GameObject* object = engine_.createObject(name, parent);
-    if (!byName_.emplace(name, object).second)
-      Log::warning(str("Restaurant scene: a second object named '", name, "'; references use the first."));
-    return object;
-  }
-
-  // A row of like objects: named by `prefix` + index (`count` of them) or by `names`, placed from
-  // `start` by `step`, with one `sprite` or a `sprites` list, and a `component` for all or
-  // `components` by name.
-  void buildRow(const JsonNode& row, GameObject* parent) {
-    std::vector<std::string> names = readTexts(row.member("names"));
-    if (names.empty()) {
-      auto prefix = row.member("prefix").asText();
-      auto count = row.member("count").asInt();
-      if (!prefix || !count || *count < 0) {
-        Log::error(str("Restaurant scene: ", row.path(), " needs names, or a prefix and a count."));
-        return;
-      }
-      for (int i = 0; i < *count; ++i) names.push_back(*prefix + std::to_string(i));
-    }
-    const std::vector<std::string> sprites = readTexts(row.member("sprites"));
-    const Vec3 start = readVector(row.member("start")).value_or(Vec3{});
-    const Vec3 step = readVector(row.member("step")).value_or(Vec3{});
-    for (size_t i = 0; i < names.size(); ++i) {
-      GameObject* item = create(names[i], parent);
-      item->transform().setLocalPosition(start + step * static_cast<float>(i));
-      applyProperties(item, row);
-      if (i < sprites.size()) image(item)->setSprite(sprites[i]);
-      if (auto component = row.member("component").asText()) attach(item, *component);
-      if (auto component = row.member("components").member(names[i]).asText()) attach(item, *component);
-      if (auto active = readBool(row.member("active"))) item->setActive(*active);
-    }
-  }
-
-  // Transform, image, label and button of an object, from the members that are present.
-  void applyProperties(GameObject* object, const JsonNode& node) {
-    RectTransform& t = object->transform();
-    if (auto p = readVector(node.member("position"))) t.setLocalPosition(*p);
-    if (auto s = readVector(node.member("size"))) t.setSize({s->x, s->y});
-    if (auto s = readVector(node.member("scale"))) t.setLocalScale(*s);
-
-    if (auto sprite = readText(node.member("sprite"))) image(object)->setSprite(*sprite);
-    if (Image* img = object->getComponent<Image>()) {
-      if (auto c = readColor(node.member("color"))) img->setColor(*c);
-      if (auto tap = readBool(node.member("tap"))) img->setTapTarget(*tap);
-      if (auto enabled = readBool(node.member("enabled"))) img->setEnabled(*enabled);
-      if (auto fill = readText(node.member("fill"))) {
-        static const std::map<std::string, FillMethod> kFills = {
-            {"horizontal", FillMethod::Horizontal}, {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial360}};
-        if (kFills.count(*fill))
-          img->setFillMethod(kFills.at(*fill));
-        else
-          Log::error(str("Restaurant scene: ", node.path(), ".fill '", *fill, "' is not horizontal, vertical or radial."));
-      }
-      if (auto amount = node.member("fillAmount").asDouble()) img->setFillAmount(static_cast<float>(*amount));
-    }
-
-    if (auto text = readText(node.member("text"))) {
-      Text* label = object->getComponent<Text>();
-      if (!label) label = object->addComponent<Text>();
-      label->setText(*text);
-    }
-    if (Text* label = object->getComponent<Text>()) {
-      if (auto size = node.member("fontSize").asInt()) label->setFontSize(*size);
-      if (auto c = readColor(node.member("textColor"))) label->setColor(*c);
-      if (auto align = readText(node.member("align"))) {
-        static const std::map<std::string, TextAlign> kAligns = {
-            {"left", TextAlign::MiddleLeft}, {"center", TextAlign::MiddleCenter}, {"right", TextAlign::MiddleRight}};
-        if (kAligns.count(*align)) label->setAlignment(kAligns.at(*align));
-      }
-    }
-
-    if (auto operation = readText(node.member("button")))
-      buttons_.push_back({Ref<GameObject>(object), *operation, node.member("argument").asText().value_or("")});
-  }
-
-
-  void attach(GameObject* object, const std::string& component) {
-    auto it = attachers_.find(component);
-    if (it == attachers_.end()) {
-      Log::error(str("Restaurant scene: '", object->name(), "' names an unknown component '", component, "'."));
-      return;
-    }
-    it->second(object);
-  }
-
-  // Objects of this scene only, each list under the object of its name.
-  void addSceneObjects(const JsonNode& add) {
-    for (size_t i = 0; i < add.count(); ++i) {
-      const JsonNode list = add.at(i);
-      GameObject* parent = find(list.memberName());
-      if (parent) buildNodes(list, parent);
-    }
-  }
-
-  void applyOverrides(const JsonNode& set) {
-    for (size_t i = 0; i < set.count(); ++i)
-      if (GameObject* object = find(set.at(i).memberName())) {
-        applyProperties(object, set.at(i));
-        if (auto active = readBool(set.at(i).member("active"))) object->setActive(*active);
-      }
-  }
-
-  GameObject* find(const std::string& name) const override {
-    auto it = byName_.find(name);
-    if (it != byName_.end()) return it->second;
-    Log::error(str("Restaurant scene '", sceneName_, "': no object named '", name, "'."));
-    return nullptr;
-  }
-
-  GameObject* findQuiet(const std::string& name) const override {
-    auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : it->second;
-  }
-
-  // Objects named prefix + 0, prefix + 1, ... up to the first gap.
-  std::vector<GameObject*> numbered(const std::string& prefix) const override {
-    std::vector<GameObject*> out;
-    while (GameObject* o = findQuiet(prefix + std::to_string(out.size()))) out.push_back(o);
-    return out;
-  }
+  void buildNodes(const JsonNode& list, GameObject* parent) override { reader_.buildNodes(list, parent); }
+  GameObject* create(const std::string& name, GameObject* parent) override { return reader_.create(name, parent); }
+  GameObject* find(const std::string& name) const override { return reader_.find(name); }
+  GameObject* findQuiet(const std::string& name) const override { return reader_.findQuiet(name); }
+  std::vector<GameObject*> numbered(const std::string& prefix) const override { return reader_.numbered(prefix); }
 
   template <typename T>
   T* addTo(const std::string& name) {
@@ -508,8 +354,7 @@ class RestaurantBuilder final : public RestaurantContext {
     return component;
   }
 
-  // Every button the data names gets one listener that calls its operation. Listeners hold Refs, so
-  // a copy of a button calls into whatever its Refs point at.
+  // The operations the buttons of the data can name.
   void bindButtons() {
     using Call = Operation;
     const Ref<GameManager> gm(gm_);
@@ -565,36 +410,15 @@ class RestaurantBuilder final : public RestaurantContext {
          }},
     };
     for (const auto& [name, operation] : extraOperations_) operations[name] = operation;
-    for (const PendingButton& pending : buttons_) {
-      GameObject* object = pending.object.get();
-      auto it = operations.find(pending.operation);
-      if (!object || it == operations.end()) {
-        Log::error(str("Restaurant scene: button '", object ? object->name() : "?", "' names an unknown operation '",
-                       pending.operation, "'; it does nothing."));
-        continue;
-      }
-      const Ref<GameObject> argument(pending.argument.empty() ? nullptr : find(pending.argument));
-      Button* button = object->getComponent<Button>();
-      if (!button) button = object->addComponent<Button>();
-      button->addListener([call = it->second, argument] { call(argument.get()); });
-    }
+    reader_.bindButtons(operations);
   }
 
-  struct PendingButton {
-    Ref<GameObject> object;
-    std::string operation;
-    std::string argument;  // an object the operation takes, by name
-  };
-
-  Engine& engine_;
   std::string sceneName_;
-  std::map<std::string, Attach> attachers_;
+  SceneObjectReader reader_;
   std::map<std::string, Operation> extraOperations_;
   std::vector<JsonDocument> documents_;
   JsonNode root_;
   JsonNode section_;
-  std::map<std::string, GameObject*> byName_;
-  std::vector<PendingButton> buttons_;
 
   GameManager* gm_ = nullptr;
   GameComplete* complete_ = nullptr;

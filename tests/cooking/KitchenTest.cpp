@@ -16,7 +16,7 @@ std::vector<StoveCase> firstFamilyStoves() {
        &GameConstants::unlockPlatterStoves},
       {"FishStove", "IndianTables", 12, "FishSource", [](const StoveManager& m) { return asStoves(m.fishStove); },
        P::TIMER_OF_COOKING_FISH_STOVE, 1, P::TIMER_OF_BURNING_FISH_STOVE, 1, &GameConstants::unlockFishStoves},
-      {"FishChineseStove", "IndianTables", 12, "FishChineseSource",
+      {"FishChineseStove", "SeaFood", 25, "FishChineseSource",
        [](const StoveManager& m) { return asStoves(m.fishChineseStoves); }, kCook, 1, kBurn, 1,
        &GameConstants::unlockFishChineseStoves},
       {"GolGapppayStove", "IndianTables", 12, "GolGappayButton",

@@ -8,6 +8,7 @@
 
 #include "cooking/CakeStove.h"
 #include "cooking/CookingItem.h"
+#include "cooking/CookingItemManager.h"
 #include "cooking/EggStove.h"
 #include "cooking/FishChineseStove.h"
 #include "cooking/FishStove.h"
@@ -24,6 +25,8 @@
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "level/LevelHarness.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "serving/NarialPlate.h"
 #include "serving/PlateManager.h"
 
@@ -63,6 +66,7 @@ class KitchenTest : public LevelTest {
     LevelRecord record;
     record.level = level;
     record.sideTarget = sideTarget;
+    record.unlocks = shippedUnlocks(level);
     play(record, scene);
     addCoconutPlates();
     rememberSources();
@@ -112,6 +116,57 @@ class KitchenTest : public LevelTest {
   static constexpr int kLoadFrames = 12;
 
   std::vector<NarialPlate*> coconutPlates;
+
+ public:
+  // A stove of class S made as the kitchen wiring makes one (timer with its ring, two smoke objects,
+  // the item's spot, a lock), free and unlocked, at the end of its list in the stove manager, with its
+  // stored unlock, level rule and the level's stove boosts applied.
+  template <typename S>
+  S* addStove(std::vector<Ref<S>> StoveManager::*list, const std::string& name) {
+    GameObject* body = GameObject::create(name);
+    body->addComponent<Image>();
+    auto* stove = body->addComponent<S>();
+    stove->stoveManager = &stoveManager();
+    stove->counterImages = {"stoveTimerCook", "stoveTimerBurn"};
+    stove->counterChildImages = {"stoveRingCook", "stoveRingBurn"};
+    stove->positionOfItem = GameObject::create(name + "Item", body);
+    for (int i = 0; i < 2; ++i) {
+      GameObject* puff = GameObject::create(name + "Smoke" + std::to_string(i), body);
+      puff->setActive(false);
+      stove->smoke.push_back(puff);
+    }
+    GameObject* lock = GameObject::create(name + "Lock", body);
+    lock->setActive(false);
+    stove->lockOfStove = lock;
+    GameObject* timer = GameObject::create(name + "Timer", body);
+    timer->addComponent<Image>();
+    GameObject::create(name + "Ring", timer)->addComponent<Image>();
+    timer->setActive(false);
+    stove->timer = timer;
+    (stoveManager().*list).push_back(stove);
+    stove->upgradeItems();
+    // The boosts chosen for the level, which its set-up switched on before this stove was made.
+    stove->isAutoOn = storedInt(GameConstants::autoOfStoves) == 1;
+    stove->isInstantCook = storedInt(GameConstants::instantOfStoves) == 1;
+    return stove;
+  }
+  // A counter source of food F, made as the kitchen wiring makes one: raw body "<name>@raw", cooked
+  // overlay "<name>@cooked" (clear on the source), burnt look "<name>@burnt".
+  template <typename F>
+  F* addSource(const std::string& name) {
+    GameObject* object = GameObject::create(name);
+    object->addComponent<Image>()->setSprite(name + "@raw");
+    auto* food = object->addComponent<F>();
+    auto* overlay = GameObject::create(name + "Cooked", object)->addComponent<Image>();
+    overlay->setSprite(name + "@cooked");
+    overlay->setAlpha(0);
+    food->cookingItemManager = componentOf<CookingItemManager>("CookingItemManager");
+    food->isClickable = true;
+    food->nameOfItem = name;
+    food->imagesTransforamtion = {name + "@raw", name + "@cooked", name + "@burnt"};
+    food->Upgraded0mages = food->Upgraded1Images = food->upgraded2Images = food->imagesTransforamtion;
+    return food;
+  }
 
  private:
   // Every active counter source of the scene by name (clickable foods; clones are not clickable).

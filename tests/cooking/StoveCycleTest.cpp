@@ -115,10 +115,12 @@ TEST_P(StoveCycleTest, NoBurnUnderTheNoBurnBoostNorOnLevelOne) {
       // The rule follows the level number, whichever layout the scene shows on level 1.
       playKitchen(c.scene, 1);
       gm().gplays.at(c.layout)->setActive(true);
-      object(c.source)->setActive(true);  // the unlock row of level 1 has no gol-gappa or coconut yet
+      object(c.source)->setActive(true);  // the unlock row of level 1 has no gol-gappa yet
     }
     const int cook = setTimes(2, 2);
     Stove& stove = *stovesOf(c).front();
+    // The gulab-jamun stoves show from level 10 on.
+    for (GameObject* o = stove.gameObject(); o; o = o->parent()) o->setActive(true);
     CookingItem* item = load(stove);
     ASSERT_NE(item, nullptr);
     frames(kLoadFrames + framesOf(cook) + framesOf(20));

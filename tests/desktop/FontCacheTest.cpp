@@ -23,5 +23,14 @@ TEST(FontCacheTest, PicksTheFontByTheLettersOfTheString) {
   for (const auto& [text, script] : cases) EXPECT_EQ(FontCache::scriptOf(text), script) << text;
 }
 
+// The language picker names each language in its own script: every letter must have a glyph in the
+// font its string is drawn with, or the player sees empty boxes.
+TEST(FontCacheTest, EveryLanguageNameOfThePickerHasItsGlyphs) {
+  FontCache fonts(nullptr);
+  const char* names[] = {"English", "日本語", "한국어", "Bahasa Indonesia", "ภาษาไทย", "Türkçe", "Русский"};
+  for (const char* name : names) EXPECT_TRUE(fonts.missingGlyphs(name).empty()) << name;
+  EXPECT_FALSE(fonts.missingGlyphs("\U0001F9EA test").empty()) << "a letter no label font has";
+}
+
 }  // namespace
 }  // namespace zestoria::test

@@ -173,7 +173,8 @@ TEST_F(BandTest, FirstBandSwitchesOnItsFixedItemsByLevel) {
     EXPECT_EQ(isShown("GolGappayButton"), c.golGappay);
     EXPECT_EQ(isShown("GolGapppayWater"), c.golGappay);
     EXPECT_EQ(componentOf<GolGapppayWater>("GolGapppayWater")->byDefaultUnlock, c.golGappay);
-    for (const char* name : {"GhulabJaminButton", "GolGappayChanay", "NarialButton", "PlatterSalad", "PlatterKetchup"})
+    for (const char* name :
+         {"GhulabJaminButton", "GolGappayChanay", "GhulabJaminStoves", "PlatterSalad", "PlatterKetchup"})
       EXPECT_EQ(isShown(name), c.ghulabJamin) << name;
     // Level 146 gives the two buttons their taps at once; elsewhere they come with their hint.
     EXPECT_EQ(tapsOn(object("GolGappayButton")), c.level == 146);
@@ -343,9 +344,11 @@ TEST_F(UpgradeTest, TheTableLayoutPicksTheJugsToUpgrade) {
     LevelRecord record;
     record.level = 45;
     record.gpNumber = layout;
+    // The lemon-drink jug stands only in the sea-food scene.
+    play(record, "SeaFood");
+    EXPECT_EQ(componentOf<LemonDrinkJuicer>("LemonDrinkJuicer")->upgradeItemCalls, layout == 1 ? 1 : 0);
     play(record, "BurgerBakeryTables");
     const int zero = layout == 0 ? 1 : 0;
-    EXPECT_EQ(componentOf<LemonDrinkJuicer>("LemonDrinkJuicer")->upgradeItemCalls, layout == 1 ? 1 : 0);
     EXPECT_EQ(componentOf<Juicer>("Juicer")->upgradeItemCalls, zero);
     for (const char* iron : {"WafleJuicer1", "WafleJuicer2", "WafleJuicer3"})
       EXPECT_EQ(componentOf<WafleJuicer>(iron)->upgradeItemCalls, zero) << iron;

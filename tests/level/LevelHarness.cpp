@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "level/Customer.h"
 #include "level/CustomerStayPosition.h"
@@ -52,6 +53,9 @@ LevelTest::LevelTest() {
   RemoteValues::discardInstance();
   CustomAnalytics::ConsentValue = -1;
   Prefs::setInt("ConsentValue", 2);  // analytics events are sent only with consent
+  // The free first use of the auto-serve boost stands the first level above 20 still; its own tests
+  // clear this.
+  Prefs::setInt(GameConstants::autoServeBoostFirstUse, 1);
   for (const char* name : kRestaurantScenes)
     engine.scenes().registerScene(name, [scene = std::string(name)](Engine& e) { buildRestaurantScene(e, scene); });
   ensurePersistentObjects(engine);
@@ -106,6 +110,13 @@ bool LevelTest::loadRecordThroughDefinitions(const LevelRecord& r) {
 
   ItemsEconomy& e = *ItemsEconomy::instance;
   return e.loadDefinitions(text.str()) && e.initializeData(r.level, r.subLevel + 1);
+}
+
+std::vector<int32_t> LevelTest::shippedUnlocks(int level) {
+  // The economy object read the shipped levels when it started.
+  ItemsEconomy& e = *ItemsEconomy::instance;
+  EXPECT_TRUE(e.initializeData(level, 1)) << "no shipped level " << level;
+  return e.unlockItemNumbers;
 }
 
 void LevelTest::startLevel(const std::string& sceneName) {

@@ -71,6 +71,8 @@ class LevelTest : public EngineTest {
   // Loads the scene through the scene manager and runs the frame in which the controller starts
   // (playGame), so the level clock reads 0 s of level time afterwards.
   void startLevel(const std::string& sceneName = "IndianTables");
+  // The unlock positions of the shipped level (its first sub-level).
+  static std::vector<int32_t> shippedUnlocks(int level);
   // Writes the record and starts the level.
   void play(const LevelRecord& record, const std::string& sceneName = "IndianTables");
 
