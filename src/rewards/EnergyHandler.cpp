@@ -6,6 +6,7 @@
 #include "data/ItemsEconomy.h"
 #include "data/StoredTimeStamp.h"
 #include "level/DialogTweens.h"
+#include "menus/LocalizedTextAssets.h"
 #include "menus/MainMenuUI.h"
 #include "platform/FrameAnimation.h"
 #include "platform/GameObject.h"
@@ -238,6 +239,8 @@ void EnergyHandler::clickOnBuyEnergyDialogue() {
     const int32_t gems = economy ? economy->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
     if (gems < price) {
       setLabel(energyBuyInfo, kBuyText);
+      if (auto* translation = energyBuyInfo ? energyBuyInfo->getComponent<LocalizedTextAssets>() : nullptr)
+        translation->updateText();
       buyStatus = 1;
     } else {
       setLabel(energyBuyInfo, std::to_string(price));

@@ -6,6 +6,9 @@
 
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
+#include "menus/LanguageAssets.h"
+#include "menus/LocalizationManager.h"
+#include "menus/LocalizedTextAssets.h"
 #include "menus/MainMenuUI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -38,6 +41,8 @@ class EnergyHandlerTest : public ::testing::Test {
   }
   ~EnergyHandlerTest() override {
     engine.reset();
+    LocalizationManager::instance = {};
+    GameConstants::selectedLanguage = 0;
     Log::setQuiet(false);
   }
 
@@ -298,6 +303,19 @@ TEST_F(EnergyHandlerTest, TheBuyDialogRefillsForGemsOrLeadsToTheShop) {
     EXPECT_FALSE(handler->energyBuyDialogue->activeSelf());
     EXPECT_EQ(layer->activeSelf(), c.layerShown);
   }
+}
+
+TEST_F(EnergyHandlerTest, TheOfferToBuyGemsIsInTheChosenLanguage) {
+  LanguageAssets assets;
+  assets.write("localizedText_korean.json", R"({"items": [{"key": "Buy", "value": "구매"}]})");
+  engine->createObject("Languages")->addComponent<LocalizationManager>()->LoadLocalizedText("localizedText_korean.json");
+  mapStart();
+  leaveMap();
+  spend(1);
+  mapStart();
+  handler->energyBuyInfo->gameObject()->addComponent<LocalizedTextAssets>();
+  handler->clickOnBuyEnergyDialogue();
+  EXPECT_EQ(handler->energyBuyInfo->text(), "구매");
 }
 
 TEST_F(EnergyHandlerTest, AtFullEnergyTheDialogOnlySaysSo) {
