@@ -18,6 +18,7 @@ class MainMenuUI final : public Component {
 
   Ref<Image> coinsForShowOnBar, gemsForShowOnBar;
   Ref<Text> textForCoins, textForGems;
+  bool isEscapPressed = false;  // the back key has opened the exit dialog
 
   // The counters show the stored totals.
   void showCoins();
