@@ -129,6 +129,8 @@ void DesktopWindow::handle(const SDL_Event& e, Engine& engine, bool& running) {
         minimised_ = false;
         engine.setApplicationPaused(false);
         loop_.resetRealTime();  // the time away is not played
+      } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        engine.prefs().checkpoint();  // the player looks elsewhere: a good moment to fold the saves' log in
       } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
         updateOutputSize();
       }

@@ -1,5 +1,6 @@
 #include "GameApp.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +16,9 @@
 
 namespace zestoria {
 namespace fs = std::filesystem;
+namespace {
+constexpr const char* kGameDataFile = "GameData.json";
+}  // namespace
 
 fs::path defaultDataDir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "zestoria";
@@ -40,12 +44,13 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, std::stri
       const char* v = value("a number of frames");
       if (!v) return std::nullopt;
       char* end = nullptr;
-      const long n = std::strtol(v, &end, 10);
-      if (!end || *end || n < 0) {
-        error = "--frames needs a whole number of frames, not '" + std::string(v) + "'";
+      errno = 0;
+      const long long n = std::strtoll(v, &end, 10);
+      if (end == v || *end || errno == ERANGE || n < 1 || n > kMostFrames) {
+        error = str("--frames needs a whole number of frames from 1 to ", kMostFrames, ", not '", v, "'");
         return std::nullopt;
       }
-      o.frames = n;
+      o.frames = static_cast<long>(n);
     } else if (a == "--data-dir") {
       const char* v = value("a folder");
       if (!v) return std::nullopt;
@@ -70,6 +75,21 @@ std::optional<LaunchOptions> parseLaunchOptions(int argc, char** argv, std::stri
   return o;
 }
 
+std::optional<std::string> assetsProblem(const LaunchOptions& options) {
+  std::error_code ec;
+  if (!options.assetsDir.empty()) {
+    if (!fs::is_directory(options.assetsDir, ec))
+      return str("--assets-dir '", options.assetsDir.string(), "' is not a folder");
+    if (!fs::is_regular_file(options.assetsDir / kGameDataFile, ec))
+      return str("--assets-dir '", options.assetsDir.string(), "' holds no game data (no ", kGameDataFile, ")");
+    return std::nullopt;
+  }
+  if (!fs::is_regular_file(Resources::assetsDir() / kGameDataFile, ec))
+    return str("no game data in '", Resources::assetsDir().string(), "' (no ", kGameDataFile,
+               "); give the assets folder with --assets-dir");
+  return std::nullopt;
+}
+
 void prepareServices(const LaunchOptions& options) {
   if (!options.assetsDir.empty()) Resources::setAssetsDir(options.assetsDir);
   Services::useLocalBackends(options.dataDir);
@@ -90,6 +110,23 @@ int runHeadless(const LaunchOptions& options) {
   for (long f = 0; f < frames && !FixedStepLoop::quitRequested(engine); ++f) loop.step(engine);
   if (!engine.quitRequested()) engine.quit();
   return 0;
+}
+
+int runGame(int argc, char** argv, const std::function<void()>& opened) {
+  std::string error;
+  auto options = parseLaunchOptions(argc, argv, error);
+  if (!options) {
+    std::fprintf(stderr, "zestoria: %s\nusage: zestoria [--headless] [--frames N] [--data-dir DIR] [--assets-dir DIR]\n",
+                 error.c_str());
+    return 2;
+  }
+  if (auto problem = assetsProblem(*options)) {
+    std::fprintf(stderr, "zestoria: %s\n", problem->c_str());
+    return 2;
+  }
+  prepareServices(*options);
+  if (options->headless) return runHeadless(*options);
+  return runWindow(*options, opened);
 }
 
 int runWindow(const LaunchOptions& options, const std::function<void()>& opened) {

@@ -150,7 +150,7 @@ bool ItemsEconomy::initializeData(int levelNumberFromLevel, int subLevelNumberFr
     std::vector<std::string> row;
     row.reserve(customer.count());
     for (size_t slot = 1; slot <= customer.count(); ++slot) {
-      const JsonNode order = read.member(customer, str("Order ", slot));
+      const JsonNode order = read.member(customer, "Order " + std::to_string(slot));
       if (!order.valid()) return false;
       auto id = order.asText();
       if (!id) return read.fail(str(Reader::place(order), " is not a text"));

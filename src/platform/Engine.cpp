@@ -345,12 +345,13 @@ void Engine::forEachComponent(F&& f) {
 
 void Engine::setApplicationPaused(bool paused) {
   forEachComponent([paused](Component* c) { c->onApplicationPause(paused); });
-  prefs_.commit();
+  if (paused) prefs_.checkpoint();  // nobody is watching a frame now
+  else prefs_.commit();
 }
 
 void Engine::quit() {
   forEachComponent([](Component* c) { c->onApplicationQuit(); });
-  prefs_.commit();
+  prefs_.checkpoint();
   quitRequested_ = true;
 }
 
@@ -418,8 +419,13 @@ void Engine::tick(double dtSeconds) {
     for (auto& task : tasks) task();
     flushDestroyed();
   }
-  scenes_->endOfFrame();
-  prefs_.commit();
+  const bool sceneBuilt = scenes_->endOfFrame();
+  // The saves' log is folded into the file only where a longer frame cannot be felt: the frame
+  // that built a scene, or the one in which the game stopped its clock (its pause).
+  const bool clockStopped = clock_.timeScale == 0 && !clockWasStopped_;
+  clockWasStopped_ = clock_.timeScale == 0;
+  if (sceneBuilt || clockStopped) prefs_.checkpoint();
+  else prefs_.commit();
 }
 
 }  // namespace zestoria

@@ -28,7 +28,8 @@ namespace zestoria {
 //   7. delayed calls that are due run
 //   8. delayed destructions that are due are requested, then everything destroyed this frame goes
 //   9. end-of-frame tasks, then scene loads
-//  10. the saves of this frame are committed
+//  10. the saves of this frame are committed (and the saves' log folded in after a scene load or
+//      when the time scale has just become 0)
 class Engine {
  public:
   explicit Engine(std::unique_ptr<PrefsBackend> prefs = nullptr);
@@ -110,6 +111,7 @@ class Engine {
   void deliverTap(GameObject* object);  // at once, outside the frame order
 
   // ---- application ----
+  // Pausing (and quit) also fold the saves' log into the file; see PrefsBackend::checkpoint.
   void setApplicationPaused(bool paused);
   void quit();
   bool quitRequested() const { return quitRequested_; }
@@ -163,6 +165,7 @@ class Engine {
   int activeScene_ = 1;
   uint64_t nextCreationOrder_ = 1;
   bool quitRequested_ = false;
+  bool clockWasStopped_ = false;
   bool tearingDown_ = false;
   Engine* previous_ = nullptr;
 };

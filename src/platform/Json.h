@@ -24,8 +24,8 @@ class JsonNode {
   size_t count() const;
   // Element or member by position; an invalid node when out of range.
   JsonNode at(size_t index) const;
-  // The name of the member reached by at() on an object; empty otherwise.
-  const std::string& memberName() const { return name_; }
+  // The name of the member reached by at() or member() on an object; empty otherwise.
+  const std::string& memberName() const;
   // Member by exact name; an invalid node when absent or when this is not an object.
   JsonNode member(std::string_view name) const;
   bool hasMember(std::string_view name) const { return member(name).valid(); }
@@ -35,17 +35,34 @@ class JsonNode {
   std::optional<std::string> asText() const;
   std::optional<bool> asBool() const;
 
-  // Where this node is, for log lines: "[0][82][1][0].Customers".
-  const std::string& path() const { return path_; }
+  // Where this node is, for log lines: "[0][82][1][0].Customers" (a step by position is "[i]", one
+  // by name ".name"). Worked out only when asked, from the route the node was reached by: reading
+  // a document costs no text per step.
+  std::string path() const;
 
  private:
   friend class JsonDocument;
-  JsonNode(std::shared_ptr<const void> doc, const void* node, std::string path, std::string name = {})
-      : doc_(std::move(doc)), node_(node), path_(std::move(path)), name_(std::move(name)) {}
+  // One step further down: its target node, member name (null for an array element) and kind.
+  JsonNode step(const void* node, const std::string* name, bool byName) const;
+
+  // Where a route starts when it does not start at the root: a far ancestor and its path.
+  struct Anchor {
+    const void* node;
+    std::string path;
+  };
+  JsonNode(const JsonNode& parent, const void* node, const std::string* name, uint64_t byName, unsigned depth,
+           std::shared_ptr<const Anchor> anchor)
+      : doc_(parent.doc_), node_(node), name_(name), anchor_(std::move(anchor)), byName_(byName), depth_(depth) {}
+
   std::shared_ptr<const void> doc_;  // keeps the document alive while a node is held
   const void* node_ = nullptr;
-  std::string path_;
-  std::string name_;
+  const std::string* name_ = nullptr;  // the member's key inside the document
+  // The route: from the root (or `anchor_`) down `depth_` steps; bit i of `byName_` says step i
+  // went by name.
+  static constexpr unsigned kRouteBits = 64;
+  std::shared_ptr<const Anchor> anchor_;
+  uint64_t byName_ = 0;
+  unsigned depth_ = 0;
 };
 
 class JsonDocument {

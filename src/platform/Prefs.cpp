@@ -62,6 +62,11 @@ void PrefsStore::commit() {
   if (backend_->commit(changes)) dirty_.clear();
 }
 
+void PrefsStore::checkpoint() {
+  commit();
+  backend_->checkpoint();
+}
+
 int32_t Prefs::getInt(const std::string& key, int32_t d) { return Engine::current().prefs().getInt(key, d); }
 void Prefs::setInt(const std::string& key, int32_t v) { Engine::current().prefs().setInt(key, v); }
 std::string Prefs::getString(const std::string& key, const std::string& d) {

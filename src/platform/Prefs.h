@@ -23,6 +23,9 @@ class PrefsBackend {
   virtual std::map<std::string, PrefValue> loadAll() = 0;
   // Writes one frame's changes atomically. False when nothing could be written (they are retried).
   virtual bool commit(const std::vector<PrefChange>& changes) = 0;
+  // Folds what the commits wrote into the main store, at a moment when a pause cannot be felt (a
+  // scene load, a pause, focus loss, quit). Nothing committed is lost either way.
+  virtual void checkpoint() {}
 };
 
 // Keeps everything in memory; what tests use.
@@ -30,8 +33,10 @@ class MemoryPrefsBackend final : public PrefsBackend {
  public:
   std::map<std::string, PrefValue> loadAll() override { return stored; }
   bool commit(const std::vector<PrefChange>& changes) override;
+  void checkpoint() override { ++checkpoints; }
   std::map<std::string, PrefValue> stored;
   int commits = 0;
+  int checkpoints = 0;
 };
 
 // The preference store: reads come from a cache, writes are committed once per frame (and on pause
@@ -48,7 +53,10 @@ class PrefsStore {
   void deleteKey(const std::string& key);
   void deleteAll();
   void commit();
+  // Commits what is pending, then lets the backend fold its log into the store (see PrefsBackend).
+  void checkpoint();
   bool hasPendingChanges() const { return !dirty_.empty(); }
+  PrefsBackend& backend() { return *backend_; }
 
  private:
   std::unique_ptr<PrefsBackend> backend_;

@@ -34,24 +34,25 @@ void SceneManager::reloadActiveScene() {
   if (!active_.empty()) loadScene(active_);
 }
 
-void SceneManager::endOfFrame() {
+bool SceneManager::endOfFrame() {
   if (!pendingNow_.empty()) {
     std::string name;
     name.swap(pendingNow_);
     activate(name);
-    return;
+    return true;
   }
-  if (!pendingAsync_) return;
+  if (!pendingAsync_) return false;
   auto load = pendingAsync_;
   if (load->progress < 0.9f) {
     load->progress = std::min(0.9f, load->progress + kProgressPerFrame);
-    return;
+    return false;
   }
-  if (!load->allowSceneActivation) return;
+  if (!load->allowSceneActivation) return false;
   pendingAsync_.reset();
   activate(load->sceneName);
   load->progress = 1.0f;
   load->isDone = true;
+  return true;
 }
 
 void SceneManager::activate(const std::string& name) {

@@ -35,8 +35,8 @@ class SceneManager {
   void reloadActiveScene();
   const std::string& activeSceneName() const { return active_; }
 
-  // Called by the engine at the end of every frame.
-  void endOfFrame();
+  // Called by the engine at the end of every frame; true when a scene was built in it.
+  bool endOfFrame();
 
   // Progress gained per frame by a background load (three frames reach 0.9).
   static constexpr float kProgressPerFrame = 0.3f;

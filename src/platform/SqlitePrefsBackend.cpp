@@ -35,13 +35,16 @@ struct Statement {
 };
 }  // namespace
 
-SqlitePrefsBackend::SqlitePrefsBackend(fs::path file) : file_(std::move(file)) {
+SqlitePrefsBackend::SqlitePrefsBackend(fs::path file, int walPageLimit)
+    : file_(std::move(file)), walPageLimit_(std::max(1, walPageLimit)), nextBoundCheckpoint_(walPageLimit_) {
   std::error_code ec;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ec);
   if (!open()) {
     setAside("it could not be opened as a save file");
     if (!open()) Log::error(str("Saves: cannot create ", file_.string(), "; progress will not be kept."));
   }
+  // A log left by a run that was killed is folded in now, before the first frame.
+  if (db_) runCheckpoint();
 }
 
 SqlitePrefsBackend::~SqlitePrefsBackend() { closeDb(); }
@@ -81,6 +84,9 @@ bool SqlitePrefsBackend::validate() {
   if (version > kSchemaVersion) return false;  // a newer game's save: set aside, never overwritten
   if (!exec(db_, "PRAGMA journal_mode=WAL")) return false;
   exec(db_, "PRAGMA synchronous=NORMAL");
+  // Our own hook replaces the automatic checkpoint, which would stall whichever frame passed its size.
+  sqlite3_wal_autocheckpoint(db_, 0);
+  sqlite3_wal_hook(db_, &SqlitePrefsBackend::onWalCommit, this);
   if (!exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, int_value INTEGER, "
                  "text_value TEXT)"))
     return false;
@@ -168,6 +174,35 @@ bool SqlitePrefsBackend::commit(const std::vector<PrefChange>& changes) {
     return false;
   }
   reportedWriteFailure_ = false;
+  if (walPages_ >= nextBoundCheckpoint_ && !runCheckpoint())
+    nextBoundCheckpoint_ = walPages_ + std::max(1, walPageLimit_ / 4);  // try again a while later
+  return true;
+}
+
+int SqlitePrefsBackend::onWalCommit(void* self, sqlite3*, const char*, int pages) {
+  static_cast<SqlitePrefsBackend*>(self)->walPages_ = pages;
+  return SQLITE_OK;
+}
+
+void SqlitePrefsBackend::checkpoint() {
+  if (db_) runCheckpoint();
+}
+
+// Copies the whole log into the file and empties the log file.
+bool SqlitePrefsBackend::runCheckpoint() {
+  int logPages = 0, copied = 0;
+  const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logPages, &copied);
+  if (rc != SQLITE_OK) {
+    if (!reportedCheckpointFailure_)
+      Log::warning(str("Saves: folding the log into ", file_.string(), " failed (", sqlite3_errmsg(db_),
+                       "); it is kept and tried again."));
+    reportedCheckpointFailure_ = true;
+    return false;
+  }
+  reportedCheckpointFailure_ = false;
+  walPages_ = 0;
+  nextBoundCheckpoint_ = walPageLimit_;
+  ++checkpoints_;
   return true;
 }
 

@@ -70,6 +70,14 @@ void SceneObjectReader::buildRow(const JsonNode& row, GameObject* parent) {
       Log::error(str(logLabel_, ": ", row.path(), " needs names, or a prefix and a count."));
       return;
     }
+    // A scene's longest row holds a few dozen objects; a far larger count is a typing slip that
+    // would build objects until memory runs out.
+    constexpr int kMostRowObjects = 1000;
+    if (*count > kMostRowObjects) {
+      Log::error(str(logLabel_, ": ", row.path(), ".count ", *count, " is more than a row may hold (",
+                     kMostRowObjects, "); the row is left out."));
+      return;
+    }
     for (int i = 0; i < *count; ++i) names.push_back(*prefix + std::to_string(i));
   }
   const std::vector<std::string> sprites = readTexts(row.member("sprites"));

@@ -103,11 +103,10 @@ const char* const kJugs =
 const char* const kMachines = "Self-running drink machines and the Indian dishes hub";
 const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
 const char* const kDesserts = "Dessert makers and the dessert hub: cakes and pies";
-const char* const kStoves = "The rest of the stoves, the fryer and the auto-serve boost";
 
 const std::map<std::string, const char*> kNotYet = {
     {"A1", kBurgers},    {"A2", kBurgers},    {"A3", kBurgers},    {"A4", kBurgers},    {"A2_1", kBurgers},
-    {"A3_1", kBurgers},  {"A1_1", kStoves},   {"F1", kPlates},     {"F2", kPlates},     {"F3", kPlates},
+    {"A3_1", kBurgers},  {"F1", kPlates},     {"F2", kPlates},     {"F3", kPlates},
     {"F4", kPlates},     {"PL1", kPlates},    {"PL2", kPlates},    {"PL3", kPlates},    {"GJ", kPlates},
     {"N1", kPlates},     {"GG1", kPlates},    {"GG2", kPlates},    {"GG3", kPlates},    {"B1_0", kPlates},
     {"B2_0", kPlates},   {"B3_0", kPlates},   {"C1", kPlates},     {"C2", kPlates},     {"C3", kPlates},

@@ -47,6 +47,34 @@ TEST(JsonPositions, MembersKeepDocumentOrderAndNamesAreExact) {
   EXPECT_EQ(root.at(1).at(0).path(), "[1][0]");
 }
 
+// Paths name the route a node was reached by, at any depth, and are only worked out when asked.
+TEST(JsonPaths, NameTheRouteByPositionOrByName) {
+  JsonNode root = parse(R"({"Levels": [[], [[{"Time": 0, "Customers": [{"Order 1": "A1"}]}]]]})");
+  const JsonNode customers = root.at(0).at(1).at(0).at(0).member("Customers");
+  EXPECT_EQ(customers.path(), "[0][1][0][0].Customers");
+  EXPECT_EQ(customers.at(0).member("Order 1").path(), "[0][1][0][0].Customers[0].Order 1");
+  EXPECT_EQ(root.member("Levels").at(1).at(0).at(0).at(1).path(), ".Levels[1][0][0][1]");
+  EXPECT_EQ(root.at(0).at(1).at(0).at(0).at(1).memberName(), "Customers");
+  EXPECT_EQ(root.path(), "");
+  EXPECT_EQ(JsonNode().path(), "");
+
+  // Deeper than a route holds in one piece: [[[...{"k": [..., 7]}...]]]
+  constexpr int kDepth = 150;
+  std::string text;
+  for (int i = 0; i < kDepth; ++i) text += "[0, ";
+  text += R"({"k": [1, 7]})";
+  for (int i = 0; i < kDepth; ++i) text += "]";
+  JsonNode node = parse(text.c_str());
+  std::string expected;
+  for (int i = 0; i < kDepth; ++i) {
+    node = node.at(1);
+    expected += "[1]";
+  }
+  node = node.member("k").at(1);
+  EXPECT_EQ(node.asInt(), 7);
+  EXPECT_EQ(node.path(), expected + ".k[1]");
+}
+
 TEST(JsonFailures, BadTextAndMissingResourcesAreLoggedNotFatal) {
   Log::setQuiet(true);
   LogCapture capture;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/LocalNotifications.h"
 #include "platform/Log.h"
 #include "platform/ManualWallClock.h"
@@ -84,6 +86,24 @@ TEST_F(ServicesTest, AudioRecorderKeepsCallsAndTheMusicSourceState) {
                                                    "musicClip levelSelectionMusic", "musicClip mainMenuMusic",
                                                    "stopEffects"}));
   EXPECT_FLOAT_EQ(audio.musicVolume(), 0.7f);
+}
+
+// A long run without sound keeps only the latest calls: memory stays flat however much is played.
+TEST_F(ServicesTest, AudioRecorderKeepsABoundedRecordOfTheLatestCalls) {
+  RecordingAudioService& audio = *Services::recordedAudio();
+  constexpr size_t kPlayed = 100'000;
+  size_t most = 0;
+  for (size_t i = 0; i < kPlayed; ++i) {
+    audio.playEffect("coin" + std::to_string(i), 1);
+    most = std::max({most, audio.calls.size(), audio.effects.size()});
+  }
+  audio.stopEffects();
+  EXPECT_LE(most, 2 * RecordingAudioService::kKept);
+  EXPECT_EQ(audio.effectsPlayed, kPlayed);
+  ASSERT_GE(audio.effects.size(), RecordingAudioService::kKept);
+  EXPECT_EQ(audio.effects.back().clip, "coin" + std::to_string(kPlayed - 1));
+  EXPECT_EQ(audio.calls.back(), "stopEffects");
+  EXPECT_EQ(audio.calls[audio.calls.size() - 2], "effect coin" + std::to_string(kPlayed - 1) + " 1");
 }
 
 TEST_F(ServicesTest, NotificationsAreKeptInOrderAndRepairedWhenOutOfRange) {
