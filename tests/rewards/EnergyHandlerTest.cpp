@@ -268,7 +268,7 @@ TEST_F(EnergyHandlerTest, TheBuyDialogRefillsForGemsOrLeadsToTheShop) {
     int gems;
     const char* offer;
     int gemsAfter;
-    const char* gemCounter;  // refreshed by a refill only
+    const char* gemCounter;  // shown at the menu's start, refreshed by a refill
     int energyAfter;
     bool shopShown;
     bool layerShown;
@@ -276,7 +276,7 @@ TEST_F(EnergyHandlerTest, TheBuyDialogRefillsForGemsOrLeadsToTheShop) {
   // Two units are missing: the refill costs 20 gems.
   const Case cases[] = {
       {20, "20", 0, "0", kMaximum, false, false},
-      {19, "Buy", 19, "", 3, true, true},
+      {19, "Buy", 19, "19", 3, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gems);
