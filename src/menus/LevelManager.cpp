@@ -395,47 +395,6 @@ Routine LevelManager::loadSceneNextFrame() {
 
 // ---- Dialogs
 
-void LevelManager::showInformationDialogue() {
-  if (SoundManager* s = sound()) s->popUpSound(1);
-  if (informationDialogue) DialogTweens::open(informationDialogue.get(), kDialogOpenFirst, kDialogOpenSecond, nullptr);
-}
-
-void LevelManager::showEnergyLowMsg() {
-  setLabel(informationDialogueText, "You don't have enough energy to play this level, Buy some energy");
-  if (informationDialogueText)
-    if (auto* localized = informationDialogueText->getComponent<LocalizedText>()) localized->updateText();
-  showInformationDialogue();
-}
-
-void LevelManager::ShowWhyLevelCantOpen(int requiredKeys, bool isLevel) {
-  const LocalizationManager* language = LocalizationManager::instance.get();
-  auto localized = [&](const std::string& key) { return language ? language->GetLocalizedValue(key) : key; };
-  const std::string text = isLevel ? localized("You need") + std::to_string(requiredKeys) + localized("keys to play")
-                                   : localized("You need") + std::to_string(requiredKeys) + localized("keys to play") +
-                                         " " + localized("openWorld");
-  setLabel(informationDialogueText, text);
-  showInformationDialogue();
-}
-
-void LevelManager::showNoJobAvailableDialogue() {
-  if (SoundManager* s = sound()) {
-    s->buttonSound(1);
-    s->popUpSound(1);
-  }
-  if (noJobAvaiableDialogue)
-    DialogTweens::open(noJobAvaiableDialogue.get(), kDialogOpenFirst, kDialogOpenSecond, nullptr);
-}
-
-void LevelManager::clickOnOkbuttonOfFindJob() {
-  if (SoundManager* s = sound()) {
-    s->buttonSound(1);
-    s->popUpSound(1);
-  }
-  if (GameObject* dialog = noJobAvaiableDialogue.get())
-    DialogTweens::chain(dialog, kDialogOpenFirst, kDialogCloseSecond,
-                        [d = Ref<GameObject>(dialog)] { hideWithParent(d.get()); });
-}
-
 void LevelManager::ShowRewardedTicketsPopup() {
   if (SoundManager* s = sound()) s->popUpSound(1);
   if (TicketsPopup) DialogTweens::open(TicketsPopup.get(), kDialogOpenFirst, kDialogOpenSecond, nullptr);
@@ -444,16 +403,6 @@ void LevelManager::ShowRewardedTicketsPopup() {
 void LevelManager::ShowBuffetPopup() {
   setActive(PointingArrowBuffetButton, false);
   if (BuffetPopup) DialogTweens::open(BuffetPopup.get(), kBuffetOpenFirst, kBuffetOpenSecond, nullptr);
-}
-
-void LevelManager::clickOnCrossButtonOfDialogue(GameObject* dialogue) {
-  if (SoundManager* s = sound()) {
-    s->buttonSound(1);
-    s->popUpSound(1);
-  }
-  if (dialogue)
-    DialogTweens::chain(dialogue, kDialogOpenFirst, kDialogCloseSecond,
-                        [d = Ref<GameObject>(dialogue)] { hideWithParent(d.get()); });
 }
 
 }  // namespace zestoria

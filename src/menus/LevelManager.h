@@ -29,8 +29,8 @@ class Text;
 // start-up runs at every menu load; it takes the level of the last target screen from the economy
 // object's record, which survives the loads.
 //
-// The target screens and the map's dialogs are first versions: the fill, open and play of the
-// target screens, and the information, no-job and tickets dialogs.
+// The target screens are first versions: their fill, open and play; of the popups, the tickets
+// and buffet popups are first versions.
 class LevelManager final : public Component {
   Z_COMPONENT(LevelManager)
 
@@ -69,7 +69,11 @@ class LevelManager final : public Component {
   // ---- Dialogs
   Ref<GameObject> BuffetPopup, TicketsPopup;
   Ref<GameObject> noJobAvaiableDialogue, informationDialogue;
-  Ref<Text> informationDialogueText;
+  Ref<Text> informationDialogueText;  // carries a LocalizedText
+  Ref<GameObject> SettingsDialogue, ExitDialogue;
+  Ref<GameObject> targetContent;  // hidden by the generic close
+  Ref<GameObject> RewardedPopup, RewardedCoinsPopup, WhatsnewPopup, LanguageSelection, OldUsersPopups;
+  std::vector<Ref<GameObject>> WhatsNewSubParts;  // the what's-new pages 0 to 3
 
   // ---- State
   int32_t levelNumber = 0;
@@ -109,15 +113,42 @@ class LevelManager final : public Component {
   void commonDataOfTargetScreen();
   void clickOnPlayButtonOfTargetScreen();
 
-  // ---- Dialogs
+  // ---- Dialogs (the map's own in LevelManagerDialogs.cpp). Each opens and closes with two short
+  // scale tweens and hides itself when the closing tween ends.
+  // Why a level cannot be played: the information dialog with its text.
   void showInformationDialogue();
   void showEnergyLowMsg();
+  // isLevel: a level short of stars; else a world short of keys.
   void ShowWhyLevelCantOpen(int requiredKeys, bool isLevel);
+  void ShowWhyLevelCantOpenAssetBundle();
+  // The one-line sentence of a locked level or world, in the chosen language.
+  static std::string lockedMessage(int requiredKeys, bool isLevel);
   void showNoJobAvailableDialogue();
   void clickOnOkbuttonOfFindJob();
+  void OnSettingsButtonClicked();
+  void clickOnOkbuttonOfSettings();
+  void OnExitPopupOpenClicked();
+  // Closes the exit dialog; the back key may open it again.
+  void clickOnOkbuttonOfExit();
+  // Quits the game; the saves are committed on the way out.
+  void OnExitButtonClicked();
   void ShowRewardedTicketsPopup();
   void ShowBuffetPopup();
+  // The close button of any map dialog: also hides the target screen's content.
   void clickOnCrossButtonOfDialogue(GameObject* dialogue);
+  void ShowRewardedPopup();
+  void ShowRewardedPopupCross();
+  void ShowRewardedCoinsPopup();
+  void ShowRewardedCoinsPopupCross();
+  void ShowWhatsnewPopupPopup();
+  // Page i (1 to 3) of the what's-new popup, the pages before it hidden; other numbers do nothing.
+  void ShowWhatsnewNextPopupClicked(int i);
+  void ShowWhatsnewPopupCross();
+  void ShowLanguageSelectionPopup();
+  void ShowLanguageSelectionCross();
+  // The returning-player popup, for players who met the cold-drink tutorial.
+  void ShowingPopup();
+  void OnOldUsersPopupsClicekd();
 
   // How often the start-up ran and the target screen opened in this scene; read by tests.
   int startUps = 0;

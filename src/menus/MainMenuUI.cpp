@@ -203,6 +203,18 @@ void MainMenuUI::showEnergyOnScreen() {
 void MainMenuUI::saveEnergyValues() {
   if (energyHandler) energyHandler->saveEnergyValuesOnApllicationQuit();
 }
+void MainMenuUI::clickOnBuyEnergyDialogue() {
+  if (energyHandler) energyHandler->clickOnBuyEnergyDialogue();
+  CustomAnalytics::logDesignEvent("get_energy_opened");
+}
+void MainMenuUI::clickOnBuyEnergyButton() {
+  if (energyHandler) energyHandler->clickOnBuyEnergyButton();
+  CustomAnalytics::logDesignEvent("buy_energy_from_diamond");
+}
+void MainMenuUI::closeEnergyDialogue(int number) {
+  if (energyHandler) energyHandler->closeEnergyDialogue(number);
+  CustomAnalytics::logDesignEvent("get_energy_closed");
+}
 
 // ---- Settings fan and toggles
 

@@ -70,6 +70,10 @@ class MainMenuUI final : public Component {
   void showEnergy();
   void showEnergyOnScreen();
   void saveEnergyValues();
+  // The energy bar's buttons, each with its design event.
+  void clickOnBuyEnergyDialogue();
+  void clickOnBuyEnergyButton();
+  void closeEnergyDialogue(int number);
 
   // ---- Settings fan and toggles
   void clickOnSettingsButton();

@@ -196,6 +196,13 @@ class MenuBuilder final {
       energy_->textForEnergyTimer = componentOn<Text>("EnergyTimerText");
       if (auto minutes = value("energyRefillTimer").asInt()) energy_->energyRefillTimer = *minutes;
       if (auto most = value("energyBuyAndAdd").asInt()) energy_->energyBuyAndAdd = *most;
+      if (auto gems = value("gemsPerEnergy").asInt()) energy_->gemsPerEnergy = *gems;
+      energy_->energyBuyDialogue = find("EnergyDialogue");
+      energy_->shopDialogue = find("ShopDialogue");
+      energy_->buyButtonOfBuyEnergy = find("BuyEnergyButton");
+      energy_->energyBuyInfo = componentOn<Text>("EnergyBuyInfo");
+      energy_->textForEnergyRefillTimer = componentOn<Text>("RefillTimer");
+      energy_->fullEnergyText = componentOn<Text>("FullEnergyText");
     }
     if (shop_) {
       shop_->levelManager = map_;
@@ -238,6 +245,9 @@ class MenuBuilder final {
     map.noJobAvaiableDialogue = find("NoJobDialogue");
     map.informationDialogue = find("InformationDialogue");
     map.informationDialogueText = componentOn<Text>("InformationText");
+    // The map's settings and exit dialogs are the menu's own.
+    map.SettingsDialogue = find("SettingsDialogue");
+    map.ExitDialogue = find("ExitDialogue");
   }
 
   // Both target screens share one layout (the buffet screen's objects carry the prefix "Buffet");
@@ -335,6 +345,12 @@ class MenuBuilder final {
         {"ClickOnCoinToPlus", onUi(&MainMenuUI::ClickOnCoinToPlus)},
         {"ClickOnGemsTopPlus", onUi(&MainMenuUI::ClickOnGemsTopPlus)},
         {"clickOnGetFreeCoins", onUi(&MainMenuUI::clickOnGetFreeCoins)},
+        {"clickOnBuyEnergyDialogue", onUi(&MainMenuUI::clickOnBuyEnergyDialogue)},
+        {"clickOnBuyEnergyButton", onUi(&MainMenuUI::clickOnBuyEnergyButton)},
+        {"closeEnergyDialogue(0)",
+         [ui](GameObject*) {
+           if (ui.alive()) ui->closeEnergyDialogue(0);
+         }},
         {"clickOnPrivacyButton", onUi(&MainMenuUI::clickOnPrivacyButton)},
         {"ContactUsClicked", onUi(&MainMenuUI::ContactUsClicked)},
         {"OnRateUsClicked", onUi(&MainMenuUI::OnRateUsClicked)},
@@ -354,6 +370,12 @@ class MenuBuilder final {
         {"hideTargetScreenBuffet", onMap(&LevelManager::hideTargetScreenBuffet)},
         {"clickOnOkbuttonOfFindJob", onMap(&LevelManager::clickOnOkbuttonOfFindJob)},
         {"ShowBuffetPopup", onMap(&LevelManager::ShowBuffetPopup)},
+        {"OnSettingsButtonClicked", onMap(&LevelManager::OnSettingsButtonClicked)},
+        {"clickOnOkbuttonOfSettings", onMap(&LevelManager::clickOnOkbuttonOfSettings)},
+        {"OnExitPopupOpenClicked", onMap(&LevelManager::OnExitPopupOpenClicked)},
+        {"clickOnOkbuttonOfExit", onMap(&LevelManager::clickOnOkbuttonOfExit)},
+        {"OnExitButtonClicked", onMap(&LevelManager::OnExitButtonClicked)},
+        {"ShowWhyLevelCantOpenAssetBundle", onMap(&LevelManager::ShowWhyLevelCantOpenAssetBundle)},
         {"clickOnCrossButtonOfDialogue",
          [map](GameObject* dialogue) {
            if (map.alive()) map->clickOnCrossButtonOfDialogue(dialogue);

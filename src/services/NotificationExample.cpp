@@ -1,10 +1,10 @@
 #include "services/NotificationExample.h"
 
 #include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "data/GameConstants.h"
+#include "data/StoredTimeStamp.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
@@ -17,14 +17,6 @@ const char* const kEnergyText = "You Energy is Refilled, Challenge Yourself for 
 // Both reminders show the message icon in a light blue, next to the application's icon.
 constexpr NotificationService::SmallIcon kIcon = NotificationService::SmallIcon::Message;
 constexpr Color kIconColor{0.0f, 0.6f, 1.0f};
-
-std::optional<int64_t> parseMillis(const std::string& text) {
-  int64_t value = 0;
-  const char* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || p != end) return std::nullopt;
-  return value;
-}
 }  // namespace
 
 NotificationService::Notification NotificationExample::reminder(const char* text, double delaySeconds) {
@@ -60,16 +52,16 @@ void NotificationExample::EnergyRefillScheduleSimple() {
 // is newer) has made the save stale, and the stored keys alone cannot say when it ends.
 std::optional<double> NotificationExample::secondsUntilEnergyFull() {
   if (Prefs::getInt(GameConstants::isTimerRunningForEnergy, 0) != 1) return std::nullopt;
-  const std::optional<int64_t> saved = parseMillis(Prefs::getString(
-      GameConstants::energyTimeInMiliSecondsToStore, GameConstants::energyTimeInMiliSecondsToStoreDefault));
-  if (!saved || *saved <= 0) return std::nullopt;  // never saved
+  const int64_t saved = StoredTimeStamp::read(GameConstants::energyTimeInMiliSecondsToStore,
+                                              GameConstants::energyTimeInMiliSecondsToStoreDefault);
+  if (saved <= 0) return std::nullopt;  // never saved
   if (Prefs::getInt(GameConstants::isEnergyTimeInMiliSecondsStoreForDifference, 0) == 1) {
-    const std::optional<int64_t> base = parseMillis(Prefs::getString(
-        GameConstants::energyTimeInMiliSecondsForDifference, GameConstants::energyTimeInMiliSecondsForDifferenceDefault));
-    if (!base || *base > *saved) return std::nullopt;
+    const int64_t base = StoredTimeStamp::read(GameConstants::energyTimeInMiliSecondsForDifference,
+                                               GameConstants::energyTimeInMiliSecondsForDifferenceDefault);
+    if (base > saved) return std::nullopt;
   }
   const int64_t now = Services::wallClock().localMillisSinceYearOne();
-  const int64_t elapsedSeconds = (now - *saved) / 1000;
+  const int64_t elapsedSeconds = (now - saved) / 1000;
   const int64_t remaining = int64_t{Prefs::getInt(GameConstants::energyTimeToStore, 0)} - elapsedSeconds;
   return static_cast<double>(std::max<int64_t>(remaining, 0));
 }

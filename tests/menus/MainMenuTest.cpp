@@ -182,8 +182,8 @@ TEST_F(MainMenuTest, PausingStoresTheEnergyCountdownAndResumingRestoresIt) {
   stepSeconds(3);
   engine.setApplicationPaused(true);
   const int saved = Prefs::getInt("SaveSecStatusForEnergy");
-  EXPECT_GE(saved, 20 * 60 - 4);  // 20 minutes per missing unit, less what ran
-  EXPECT_LE(saved, 20 * 60 - 2);
+  EXPECT_GE(saved, 30 * 60 - 4);  // 30 minutes per missing unit, less what ran
+  EXPECT_LE(saved, 30 * 60 - 2);
   EXPECT_EQ(Prefs::getString("energyTimeInMiliSecondsToStore"), std::to_string(wallClock().localMillisSinceYearOne()));
 
   wallClock().advance(60'000);  // a minute in the background
