@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "data/GameConstants.h"
@@ -19,6 +20,9 @@
 #include "stations/LemonDrinkJuicer.h"
 #include "stations/SoupBreakFastJuicer.h"
 #include "stations/SoupGlass.h"
+#include "stations/Wafle.h"
+#include "stations/WafleHolderManager.h"
+#include "stations/WafleJuicer.h"
 
 namespace zestoria::test {
 namespace {
@@ -39,13 +43,16 @@ class GlassHubTest : public LevelTest {
   GlassHolderManager& hub() const { return *gm().glassHolderManager; }
 
   // An item with a content image on child 0 and a home point.
-  template <typename G>
-  G* item(const std::string& name, int slot, bool locked) {
+  template <typename G, typename Hub = GlassHolderManager>
+  G* item(const std::string& name, int slot, bool locked, Hub* itsHub = nullptr) {
     GameObject* o = GameObject::create(name);
     o->addComponent<Image>();
     GameObject::create(name + "Content", o)->addComponent<Image>();
     G* g = o->addComponent<G>();
-    g->glassHolderManager = &hub();
+    if constexpr (std::is_same_v<Hub, GlassHolderManager>)
+      g->glassHolderManager = itsHub ? itsHub : &hub();
+    else
+      g->glassHolderManager = itsHub;
     g->glassPosition = GameObject::create(name + "Home");
     g->unlockedNumber = slot;
     g->isLocked = locked;
@@ -162,6 +169,46 @@ TEST_F(GlassHubTest, OnABuffetTableAFullBowlStaysFull) {
   seconds(3.5);
   EXPECT_TRUE(bowls[1]->isFilled);
   AdsManager::CURRMODE = -1;
+}
+
+// Under the boost a full lemon row is served by the serve-ready fan-out: no fill of its own family
+// comes to run its pass.
+TEST_F(GlassHubTest, TheBoostServesAFullLemonRow) {
+  lemonRow(1);
+  lemon(0).upgradeItem();
+  seconds(0.5 + kFill + 0.5);
+  ASSERT_TRUE(lemon(0).isFilled);
+  lemon(0).idOfProduct.clear();
+  hub().autoServePowerUpisActive();
+  EXPECT_TRUE(lemon(0).isAutoServeOn);
+  hub().serveReadyItems();
+  EXPECT_FALSE(lemon(0).idOfProduct.empty());
+}
+
+// A tap on a raw waffle cooks it on the iron its tag names, for the stored time plus 1 s after the
+// pauses; a second tap while it cooks changes nothing. Under the boost the raw waffle still cooks on
+// a tap.
+TEST_F(GlassHubTest, AWaffleCooksOnATap) {
+  ItemsEconomy::instance->set(ItemsEconomy::Property::TIMER_OF_WAFLE, 4);
+  WafleJuicer* iron = jug<WafleJuicer>("Iron");
+  gm().waflejuicer1 = iron;
+  WafleHolderManager& waffles = *gm().wafleHolderManager;
+  storeInt(GameConstants::unlockWafleGlasses + std::to_string(0), 1);
+  Wafle* waffle = item<Wafle>("Waffle", 0, true, &waffles);
+  waffle->gameObject()->setTag("wafle1");
+  waffle->juicer = iron;
+  waffle->upgradeItem();
+  waffle->isAutoServeOn = true;
+  waffle->onPointerClick();
+  EXPECT_TRUE(iron->isWorking);
+  seconds(2);
+  waffle->onPointerClick();
+  seconds(0.4 + 5 - 2 - kSlack);
+  EXPECT_FALSE(waffle->isFilled);
+  seconds(2 * kSlack);
+  EXPECT_TRUE(waffle->isFilled);
+  seconds(0.5);
+  EXPECT_FALSE(iron->isWorking);
 }
 
 struct SodaCase {
