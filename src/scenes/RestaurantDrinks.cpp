@@ -50,8 +50,10 @@
 #include "serving/StrawbrryAdOn.h"
 #include "serving/VegitableManager.h"
 #include "stations/Glass.h"
+#include "stations/CoffeHolderManager.h"
 #include "stations/GlassHolderManager.h"
 #include "stations/Juicer.h"
+#include "stations/WafleHolderManager.h"
 
 namespace zestoria {
 namespace {
@@ -309,6 +311,9 @@ void wireDrinks(RestaurantContext& scene) {
   }
   vegitables->gameManager = gm;
   hub->gameManager = gm;
+  // The waffle and mug hubs pass their items' fills and serves on to the controller too.
+  if (gm->wafleHolderManager) gm->wafleHolderManager->gameManager = gm;
+  if (gm->coffeeHolderManager) gm->coffeeHolderManager->gameManager = gm;
 
   SourceManagers managers{vegitables, gm->sauceManager.get(), scene.componentOn<BunManager>("BunManager")};
   if (managers.sauces) managers.sauces->gameManager = gm;

@@ -1,10 +1,16 @@
 #include "stations/BreakFastJuicer.h"
 
-#include "platform/GameObject.h"
+#include "data/GameConstants.h"
+#include "level/GameManager.h"
+#include "services/SoundManager.h"
 
 namespace zestoria {
 
-void BreakFastJuicer::breakFastCoffeeJugFillGlass(GameObject* glass) { glassesToFill.push_back(glass); }
-void BreakFastJuicer::placeJugOnOriginalPlace() { ++placeJugOnOriginalPlaceCalls; }
+const JugStation::Row& BreakFastJuicer::row() const {
+  static const Row kRow{"BreakFastJuicer", &SoundManager::pouringSound, 0.1f, 0.3f, &GameConstants::unlockDrinkGlasses, false};
+  return kRow;
+}
+
+void BreakFastJuicer::reportFilled(JugGlass&) { gameManager->glassBreakfastsFilled(); }
 
 }  // namespace zestoria

@@ -1,25 +1,20 @@
 #pragma once
-#include <vector>
-
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "stations/JugStation.h"
 
 namespace zestoria {
 
-class GameObject;
-
-// The breakfast juice jug. First version: the controller's fill and put-back requests, kept as they
-// came.
-class BreakFastJuicer final : public Component {
+// The breakfast juice jug: the juice jug's cycle at the breakfast table. Nothing refreshes its tier:
+// it keeps the scene's sprites.
+class BreakFastJuicer final : public JugStation {
   Z_COMPONENT(BreakFastJuicer)
 
  public:
-  void breakFastCoffeeJugFillGlass(GameObject* glass);
-  void placeJugOnOriginalPlace();
+  // The fill request for an item object, passed on by the level controller from its hub.
+  void breakFastCoffeeJugFillGlass(GameObject* item) { request(item); }
 
-  // ---- What this first version was asked
-  std::vector<Ref<GameObject>> glassesToFill;
-  int placeJugOnOriginalPlaceCalls = 0;
+ protected:
+  const Row& row() const override;
+  void reportFilled(JugGlass& item) override;
 };
 
 }  // namespace zestoria

@@ -1,10 +1,16 @@
 #include "stations/CoffeeJuicer.h"
 
-#include "platform/GameObject.h"
+#include "data/GameConstants.h"
+#include "level/GameManager.h"
+#include "services/SoundManager.h"
 
 namespace zestoria {
 
-void CoffeeJuicer::upgradeItem() { ++upgradeItemCalls; }
-void CoffeeJuicer::jugFillGlass(GameObject* glass) { glassesToFill.push_back(glass); }
+const JugStation::Row& CoffeeJuicer::row() const {
+  static const Row kRow{"CoffeeJuicer", &SoundManager::TeapouringSound, 0.1f, 0.3f, &GameConstants::unlockCoffeeGlasses, true};
+  return kRow;
+}
+
+void CoffeeJuicer::reportFilled(JugGlass&) { gameManager->coffeeFilled(); }
 
 }  // namespace zestoria

@@ -1,25 +1,20 @@
 #pragma once
-#include <vector>
-
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "stations/JugStation.h"
 
 namespace zestoria {
 
-class GameObject;
-
-// The coffee jug (table layout 0). First version: the set-up's upgrade call and the controller's fill
-// requests, kept as they came.
-class CoffeeJuicer final : public Component {
+// The coffee jug: fills the mugs one at a time; a full mug pops back into view (a served one waits
+// invisible until the jug reaches it).
+class CoffeeJuicer final : public JugStation {
   Z_COMPONENT(CoffeeJuicer)
 
  public:
-  void upgradeItem();
-  void jugFillGlass(GameObject* glass);
+  // The fill request for an item object, passed on by the level controller from its hub.
+  void jugFillGlass(GameObject* item) { request(item); }
 
-  // ---- What this first version was asked
-  int upgradeItemCalls = 0;
-  std::vector<Ref<GameObject>> glassesToFill;
+ protected:
+  const Row& row() const override;
+  void reportFilled(JugGlass& item) override;
 };
 
 }  // namespace zestoria

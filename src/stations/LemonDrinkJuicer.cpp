@@ -1,11 +1,16 @@
 #include "stations/LemonDrinkJuicer.h"
 
-#include "platform/GameObject.h"
+#include "data/GameConstants.h"
+#include "level/GameManager.h"
+#include "services/SoundManager.h"
 
 namespace zestoria {
 
-void LemonDrinkJuicer::upgradeItem() { ++upgradeItemCalls; }
-void LemonDrinkJuicer::LemonDrinkJugFillGlass(GameObject* glass) { glassesToFill.push_back(glass); }
-void LemonDrinkJuicer::placeJugOnOriginalPlace() { ++placeJugOnOriginalPlaceCalls; }
+const JugStation::Row& LemonDrinkJuicer::row() const {
+  static const Row kRow{"LemonDrinkJuicer", &SoundManager::pouringSound, 0.1f, 0.3f, &GameConstants::unlockLemonJuiceGlasses, false};
+  return kRow;
+}
+
+void LemonDrinkJuicer::reportFilled(JugGlass&) { gameManager->glassLemonDrinkFilled(); }
 
 }  // namespace zestoria

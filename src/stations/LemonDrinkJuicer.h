@@ -1,27 +1,19 @@
 #pragma once
-#include <vector>
-
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "stations/JugStation.h"
 
 namespace zestoria {
 
-class GameObject;
-
-// The lemon-drink jug (table layout 1). First version: the set-up's upgrade call and the controller's
-// fill and put-back requests, kept as they came.
-class LemonDrinkJuicer final : public Component {
+// The lemon-drink jug (table layout 1): the juice jug's cycle; its glasses stay in view while they fill.
+class LemonDrinkJuicer final : public JugStation {
   Z_COMPONENT(LemonDrinkJuicer)
 
  public:
-  void upgradeItem();
-  void LemonDrinkJugFillGlass(GameObject* glass);
-  void placeJugOnOriginalPlace();
+  // The fill request for an item object, passed on by the level controller from its hub.
+  void LemonDrinkJugFillGlass(GameObject* item) { request(item); }
 
-  // ---- What this first version was asked
-  int upgradeItemCalls = 0;
-  std::vector<Ref<GameObject>> glassesToFill;
-  int placeJugOnOriginalPlaceCalls = 0;
+ protected:
+  const Row& row() const override;
+  void reportFilled(JugGlass& item) override;
 };
 
 }  // namespace zestoria

@@ -6,21 +6,34 @@
 
 namespace zestoria {
 
+class GameManager;
 class GameObject;
+class GlassHolder_Soda;
+class Glass_Soda;
+class Wafle;
 
-// The waffles and their holders. First version: the calls of the level set-up, auto-serve and the
-// controller's relay, kept as they came.
+// Coordinates the waffles: cook requests and taps through the controller, the end of a cook (the
+// waffle pass, then its iron put back), the raw waffles shown at level start, and the boost's
+// fan-outs. A waffle is cooked only when the player taps it.
 class WafleHolderManager final : public Component {
   Z_COMPONENT(WafleHolderManager)
 
  public:
+  Ref<GameManager> gameManager;
+  std::vector<Ref<Wafle>> wafles;
+  std::vector<Ref<Glass_Soda>> glass_Sodas;
+  std::vector<Ref<GlassHolder_Soda>> sodaGlassHolders;
+
+  void fillGlass(GameObject* waffle);
+  void clickedOnItemForServing(GameObject* waffle);
+  void serveAutoGlassOfJug();
+  void glassFilled(GameObject* waflesObj);
   void upgradeGlassHolders();
   void autoServePowerUpisActive();
   void serveReadyItems();
-  void glassFilled(GameObject* waflesObj);
   void placeSodaGlassOnTable(GameObject* glass);
 
-  // ---- What this first version was asked
+  // Calls received, which the level set-up, boost and relay tests count.
   int upgradeGlassHoldersCalls = 0;
   int autoServePowerUpisActiveCalls = 0;
   int serveReadyItemsCalls = 0;

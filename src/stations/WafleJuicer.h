@@ -1,27 +1,31 @@
 #pragma once
-#include <vector>
+#include <string>
 
-#include "platform/Component.h"
-#include "platform/Ref.h"
+#include "stations/JugStation.h"
 
 namespace zestoria {
 
-class GameObject;
-
-// One waffle iron (table layout 0). First version: the set-up's upgrade call and the controller's
-// cook and put-back requests, kept as they came.
-class WafleJuicer final : public Component {
+// One waffle iron. A tap on its raw waffle closes it and cooks the waffle for the stored waffle time
+// plus 1 s (the timer fills in the stored time); the cooked waffle is then shown on the open iron.
+// The iron's open or closed picture is the image of the parent of its drawn object.
+class WafleJuicer final : public JugStation {
   Z_COMPONENT(WafleJuicer)
 
  public:
-  void upgradeItem();
-  void jugFillGlass(GameObject* glass);
-  void placeJugOnOriginalPlace();
+  std::string CloseWafleImage;  // the closed iron
 
-  // ---- What this first version was asked
-  int upgradeItemCalls = 0;
-  std::vector<Ref<GameObject>> glassesToFill;
-  int placeJugOnOriginalPlaceCalls = 0;
+  void jugFillGlass(GameObject* waffle) { request(waffle); }
+  void showClosed();
+
+ protected:
+  const Row& row() const override;
+  float fillSeconds() const override;
+  void rise(JugGlass& waffle, float seconds, std::function<void()> done) override;
+  void onSettled(JugGlass& waffle) override;
+  void reportFilled(JugGlass& waffle) override;
+
+ private:
+  void showIron(const std::string& sprite);
 };
 
 }  // namespace zestoria
