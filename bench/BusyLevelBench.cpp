@@ -54,7 +54,6 @@ long levelFrames() {
 struct Player {
   Engine& engine;
   long served = 0, taps = 0, cooked = 0;
-  long frame = 0;
 
   void openEveryStove() {
     for (Stove* stove : engine.findObjectsOfType<Stove>()) {

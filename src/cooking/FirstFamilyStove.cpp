@@ -84,35 +84,9 @@ const StoveRow& rowOf(Member member) { return kStoveRows[static_cast<size_t>(mem
 constexpr int kTutorialLevel = 1;  // items of this family do not burn on level 1
 constexpr float kLoadPop = 1.1f;
 constexpr float kLoadPopSeconds = 0.1f;
-constexpr float kTimerPopSeconds = 0.2f;
-constexpr float kTimerRestScale = 0.7f;
-constexpr float kTimerShrinkSeconds = 0.1f;
 constexpr size_t kCooking = 0;
 constexpr size_t kBurning = 1;
 constexpr size_t kBurntLook = 2;
-
-// A stored time in seconds; a negative one (bad data) counts as 0.
-float storedSeconds(TimeProperty property, const char* stove) {
-  if (!ItemsEconomy::instance) {
-    Log::error(str(stove, ": no economy object; its time counts as 0 s."));
-    return 0;
-  }
-  const int32_t value = ItemsEconomy::instance->get(property);
-  if (value < 0) {
-    Log::error(str(stove, ": a stored time of ", value, " s counts as 0 s."));
-    return 0;
-  }
-  return static_cast<float>(value);
-}
-
-void setSprite(Image* image, const std::vector<std::string>& sprites, size_t entry, const char* stove,
-               const char* list) {
-  if (!image) return;
-  if (entry < sprites.size())
-    image->setSprite(sprites[entry]);
-  else
-    Log::error(str(stove, ": no ", list, " entry ", entry, "; the timer keeps its picture."));
-}
 
 }  // namespace
 
@@ -125,14 +99,8 @@ void FirstFamilyStove::getItem(GameObject* item) {
   setCookingTime();
   if (SoundManager* sound = SoundManager::instance.get()) (sound->*row.loadSound)(row.loadVolume);
 
-  itemOnStove = item;
-  isFree = false;
-  if (auto* food = item->getComponent<CookingItem>()) food->occupiesStove = this;
-  if (positionOfItem) item->transform().setPosition(positionOfItem->transform().position());
-  item->setParent(gameObject(), true);
-
-  if (GameObject* t = timer.get()) t->setAsLastSibling();  // draws above the item
-  showTimerPhase(kCooking);
+  placeItem(item, false);
+  putTimerAboveItem();
 
   // A coconut pops on the z axis only, so it never shows on the board.
   if (row.hiddenWhileCut) item->transform().setLocalScale(Vec3{});
@@ -151,14 +119,10 @@ void FirstFamilyStove::getItem(GameObject* item) {
 
 void FirstFamilyStove::startCooking(GameObject* item) {
   const StoveRow& row = rowOf(member_);
-  if (GameObject* t = timer.get()) {
-    t->setActive(true);
+  if (timer) {
+    timer->setActive(true);
     onTimerShown();
-    const Ref<GameObject> shown(t);
-    const float rest = row.timerRest;
-    Tweens::scale(t, Vec3::all(row.timerPop), kTimerPopSeconds).onComplete([shown, rest] {
-      if (shown.alive()) Tweens::scale(shown.get(), Vec3::all(rest), kTimerPopSeconds);
-    });
+    popTimer(row.timerPop, row.timerRest);
   }
   if (!row.hiddenWhileCut) {
     // The raw body gives way to the cooked overlay; on most stoves in 7.5 s whatever the cook time.
@@ -182,7 +146,7 @@ void FirstFamilyStove::setCookingTime() {
     return;
   }
   // Whole seconds, rounding down.
-  const auto whole = static_cast<int32_t>(storedSeconds(row.cookTime, typeName()));
+  const auto whole = static_cast<int32_t>(storedSeconds(row.cookTime));
   timeOfStoveForCook = static_cast<float>(whole / row.cookTimeDivisor);
 }
 
@@ -192,12 +156,7 @@ void FirstFamilyStove::setCookingTime() {
 Routine FirstFamilyStove::waitTillItemCooked() {
   const StoveRow& row = rowOf(member_);
   if (row.touchesSmoke) showSmoke(kCooking);
-  if (Image* ring = ringImage()) {
-    const Ref<GameObject> t(timer);
-    Tweens::fill(ring, 1, timeOfStoveForCook).onComplete([t] {
-      if (t.alive()) t->setActive(false);
-    });
-  }
+  fillRingWhileCooking();
   co_await seconds(timeOfStoveForCook);
 
   hasDoneCook = true;
@@ -219,34 +178,13 @@ Routine FirstFamilyStove::waitTillItemCooked() {
 
 Routine FirstFamilyStove::waitTillItemBurnt() {
   const StoveRow& row = rowOf(member_);
-  if (Image* ring = ringImage()) ring->setFillAmount(0);
-  showTimerPhase(kBurning);
-  if (GameObject* t = timer.get()) t->setActive(true);  // keeps the scale it had while cooking
-  if (Image* ring = ringImage()) {
-    const Ref<GameObject> t(timer);
-    Tweens::fill(ring, 1, storedSeconds(row.burnTime, typeName())).onComplete([t] {
-      if (!t.alive()) return;
-      Tweens::scale(t.get(), Vec3::all(kTimerRestScale), kTimerShrinkSeconds).onComplete([t] {
-        if (t.alive()) t->setActive(false);
-      });
-    });
-  }
-  co_await seconds(storedSeconds(row.burnTime, typeName()));
+  fillRingWhileBurning(storedSeconds(row.burnTime));
+  co_await seconds(storedSeconds(row.burnTime));
 
   showSmoke(kBurning);
   GameObject* item = itemOnStove.get();
   if (!item) co_return;
-  auto* food = item->getComponent<CookingItem>();
-  if (food) {
-    food->isCooked = false;
-    food->isBurnt = true;
-  }
-  if (!stoveManager)
-    Log::error(str(typeName(), ": no stove manager; the burnt item is not reported."));
-  else if (!ItemsEconomy::instance)
-    Log::error(str(typeName(), ": no economy object, so no burn number; the burnt item is not reported."));
-  else
-    stoveManager->itemIsBurnt(ItemsEconomy::instance->burnStatusNumber);
+  const CookingItem* food = markBurnt(item);
   // The report may end the level; the item still shows that it burnt.
   if (food && item->child(0) && food->imagesTransforamtion.size() > kBurntLook)
     if (Image* look = item->child(0)->getComponent<Image>()) look->setSprite(food->imagesTransforamtion[kBurntLook]);
@@ -255,10 +193,7 @@ Routine FirstFamilyStove::waitTillItemBurnt() {
 // =====================================================================================================
 // The other operations
 
-void FirstFamilyStove::disableSmoke() {
-  for (const auto& s : smoke)
-    if (s) s->setActive(false);
-}
+void FirstFamilyStove::disableSmoke() { hideSmoke(); }
 
 void FirstFamilyStove::stopBurnCoroutine() { stopRoutine(burnCorutine); }
 
@@ -280,20 +215,6 @@ void FirstFamilyStove::upgradeItems() {
   if (!gm)
     Log::error(str(typeName(), " '", gameObject()->name(), "': no stove manager or controller; not a tutorial level."));
   isTutorialLevel = gm && gm->levelNumber == kTutorialLevel;
-}
-
-// =====================================================================================================
-// Helpers
-
-void FirstFamilyStove::showSmoke(size_t entry) {
-  for (size_t i = 0; i < smoke.size(); ++i)
-    if (smoke[i]) smoke[i]->setActive(i == entry);
-}
-
-void FirstFamilyStove::showTimerPhase(size_t phase) {
-  const char* name = typeName();
-  setSprite(timerImage(), counterImages, phase, name, "counterImages");
-  setSprite(ringImage(), counterChildImages, phase, name, "counterChildImages");
 }
 
 }  // namespace zestoria

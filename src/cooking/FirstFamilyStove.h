@@ -49,8 +49,6 @@ class FirstFamilyStove : public Stove {
 
  private:
   void startCooking(GameObject* item);
-  void showSmoke(size_t entry);
-  void showTimerPhase(size_t phase);
 
   Member member_;
 };

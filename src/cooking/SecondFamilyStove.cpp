@@ -88,36 +88,10 @@ const StoveRow& rowOf(Member member) { return kStoveRows[static_cast<size_t>(mem
 constexpr int kNoBurnLevel = 21;
 constexpr float kLoadPop = 1.1f;
 constexpr float kLoadPopSeconds = 0.1f;
-constexpr float kTimerPopSeconds = 0.2f;
-constexpr float kTimerRestScale = 0.7f;
-constexpr float kTimerShrinkSeconds = 0.1f;
 constexpr size_t kCooking = 0;
 constexpr size_t kBurning = 1;
 constexpr size_t kBurntSprite = 2;
 constexpr int kTopPartsAboveItem = 3;  // the item goes under the stove's last two children
-
-// A stored time in seconds; a negative one (bad data) counts as 0.
-float storedSeconds(TimeProperty property, const char* stove) {
-  if (!ItemsEconomy::instance) {
-    Log::error(str(stove, ": no economy object; its time counts as 0 s."));
-    return 0;
-  }
-  const int32_t value = ItemsEconomy::instance->get(property);
-  if (value < 0) {
-    Log::error(str(stove, ": a stored time of ", value, " s counts as 0 s."));
-    return 0;
-  }
-  return static_cast<float>(value);
-}
-
-void setSprite(Image* image, const std::vector<std::string>& sprites, size_t entry, const char* stove,
-               const char* list) {
-  if (!image) return;
-  if (entry < sprites.size())
-    image->setSprite(sprites[entry]);
-  else
-    Log::error(str(stove, ": no ", list, " entry ", entry, "; the timer keeps its picture."));
-}
 
 // A fade of no length shows its end at once.
 void fadeTo(Image* image, float alpha, float duration) {
@@ -141,21 +115,10 @@ void SecondFamilyStove::getItem(GameObject* item) {
   setCookingTime();
   if (SoundManager* sound = SoundManager::instance.get()) (sound->*row.loadSound)(1);
 
-  itemOnStove = item;
-  isFree = false;
-  if (auto* food = item->getComponent<CookingItem>()) food->occupiesStove = this;
-  if (positionOfItem) {
-    const Vec3 spot = positionOfItem->transform().position();
-    item->transform().setPosition(spot);
-    if (row.overlayFollowsItem)
-      if (GameObject* overlay = item->child(0)) overlay->transform().setPosition(spot);
-  }
-  item->setParent(gameObject(), true);
+  placeItem(item, row.overlayFollowsItem);
   if (row.itemUnderTopParts)
     item->setSiblingIndex(std::max(0, static_cast<int>(gameObject()->childCount()) - kTopPartsAboveItem));
-
-  if (GameObject* t = timer.get()) t->setAsLastSibling();  // draws above the item
-  showTimerPhase(kCooking);
+  putTimerAboveItem();
   if (row.nativeSizeAtLoad)
     if (Image* body = item->getComponent<Image>()) body->setNativeSize();
 
@@ -167,14 +130,7 @@ void SecondFamilyStove::getItem(GameObject* item) {
     Tweens::scale(loaded.get(), Vec3::all(self->scaleOfItem), kLoadPopSeconds).onComplete([self, loaded] {
       if (!self.alive() || !loaded.alive()) return;
       const StoveRow& r = rowOf(self->member_);
-      if (GameObject* t = self->timer.get()) {
-        t->setActive(true);
-        const Ref<GameObject> shown(t);
-        const float rest = r.timerRest;
-        Tweens::scale(t, Vec3::all(r.timerPop), kTimerPopSeconds).onComplete([shown, rest] {
-          if (shown.alive()) Tweens::scale(shown.get(), Vec3::all(rest), kTimerPopSeconds);
-        });
-      }
+      self->popTimer(r.timerPop, r.timerRest);
       self->startLook(loaded.get());
     });
   });
@@ -192,7 +148,7 @@ void SecondFamilyStove::startFades(GameObject* item) const {
 }
 
 void SecondFamilyStove::setCookingTime() {
-  timeOfStoveForCook = isInstantCook ? 0 : storedSeconds(rowOf(member_).cookTime, typeName());
+  timeOfStoveForCook = isInstantCook ? 0 : storedSeconds(rowOf(member_).cookTime);
 }
 
 // =====================================================================================================
@@ -201,12 +157,7 @@ void SecondFamilyStove::setCookingTime() {
 Routine SecondFamilyStove::waitTillItemCooked() {
   const StoveRow& row = rowOf(member_);
   showSmoke(kCooking);
-  if (Image* ring = ringImage()) {
-    const Ref<GameObject> t(timer);
-    Tweens::fill(ring, 1, timeOfStoveForCook).onComplete([t] {
-      if (t.alive()) t->setActive(false);
-    });
-  }
+  fillRingWhileCooking();
   co_await seconds(timeOfStoveForCook);
 
   hasDoneCook = true;
@@ -222,19 +173,8 @@ Routine SecondFamilyStove::waitTillItemCooked() {
 
 Routine SecondFamilyStove::waitTillItemBurnt() {
   const StoveRow& row = rowOf(member_);
-  if (Image* ring = ringImage()) ring->setFillAmount(0);
-  showTimerPhase(kBurning);
-  if (GameObject* t = timer.get()) t->setActive(true);  // keeps the scale it had while cooking
-  if (Image* ring = ringImage()) {
-    const Ref<GameObject> t(timer);
-    Tweens::fill(ring, 1, storedSeconds(row.burnTime, typeName())).onComplete([t] {
-      if (!t.alive()) return;
-      Tweens::scale(t.get(), Vec3::all(kTimerRestScale), kTimerShrinkSeconds).onComplete([t] {
-        if (t.alive()) t->setActive(false);
-      });
-    });
-  }
-  co_await seconds(storedSeconds(row.burnTime, typeName()));
+  fillRingWhileBurning(storedSeconds(row.burnTime));
+  co_await seconds(storedSeconds(row.burnTime));
   if (GameObject* item = itemOnStove.get()) itemBurnt(item);
 }
 
@@ -243,21 +183,6 @@ void SecondFamilyStove::itemBurnt(GameObject* item) {
   const CookingItem* food = markBurnt(item);
   // The report may end the level; the item still shows that it burnt.
   putBurntSprite(item, food);
-}
-
-CookingItem* SecondFamilyStove::markBurnt(GameObject* item) {
-  auto* food = item ? item->getComponent<CookingItem>() : nullptr;
-  if (food) {
-    food->isCooked = false;
-    food->isBurnt = true;
-  }
-  if (!stoveManager)
-    Log::error(str(typeName(), ": no stove manager; the burnt item is not reported."));
-  else if (!ItemsEconomy::instance)
-    Log::error(str(typeName(), ": no economy object, so no burn number; the burnt item is not reported."));
-  else
-    stoveManager->itemIsBurnt(ItemsEconomy::instance->burnStatusNumber);
-  return food;
 }
 
 void SecondFamilyStove::putBurntSprite(GameObject* item, const CookingItem* food) const {
@@ -274,10 +199,7 @@ void SecondFamilyStove::putBurntSprite(GameObject* item, const CookingItem* food
 // =====================================================================================================
 // The other operations
 
-void SecondFamilyStove::disableSmoke() {
-  for (const auto& s : smoke)
-    if (s) s->setActive(false);
-}
+void SecondFamilyStove::disableSmoke() { hideSmoke(); }
 
 void SecondFamilyStove::stopBurnCoroutine() { stopRoutine(burnCorutine); }
 
@@ -295,20 +217,6 @@ void SecondFamilyStove::upgradeItems() {
   if (!gm)
     Log::error(str(typeName(), " '", gameObject()->name(), "': no stove manager or controller; not a tutorial level."));
   isTutorialLevel = gm && gm->levelNumber == kNoBurnLevel;
-}
-
-// =====================================================================================================
-// Helpers
-
-void SecondFamilyStove::showSmoke(size_t entry) {
-  for (size_t i = 0; i < smoke.size(); ++i)
-    if (smoke[i]) smoke[i]->setActive(i == entry);
-}
-
-void SecondFamilyStove::showTimerPhase(size_t phase) {
-  const char* name = typeName();
-  setSprite(timerImage(), counterImages, phase, name, "counterImages");
-  setSprite(ringImage(), counterChildImages, phase, name, "counterChildImages");
 }
 
 }  // namespace zestoria

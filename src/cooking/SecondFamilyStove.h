@@ -65,14 +65,10 @@ class SecondFamilyStove : public Stove {
   // The raw body fades to 0 over the cook time, the cooked overlay to 1 a second sooner.
   void startFades(GameObject* item) const;
   void startCookRoutine() { startRoutine(waitTillItemCooked()); }
-  void showSmoke(size_t entry);
-  // The item's flags and the burn report; the item's food, or null.
-  CookingItem* markBurnt(GameObject* item);
   // The burnt sprite where the member shows it (the overlay, the item's own image, or nowhere).
   void putBurntSprite(GameObject* item, const CookingItem* food) const;
 
  private:
-  void showTimerPhase(size_t phase);
   Member member_;
 };
 

@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "data/ItemsEconomy.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
 namespace zestoria {
 
+class CookingItem;
 class GameObject;
 class Image;
 class StoveManager;
@@ -55,6 +57,25 @@ class Stove : public Component {
  protected:
   Image* timerImage() const;  // the timer's background
   Image* ringImage() const;   // the timer's ring
+
+  // ---- What the stove classes share of a load, a cook and a burn
+  // A stored time in seconds, read now; a negative one (bad data) counts as 0.
+  float storedSeconds(ItemsEconomy::Property property) const;
+  // Load steps 3 to 5: the item is this stove's, at the item spot (its cooked overlay too, where
+  // `overlayToo`), under the stove.
+  void placeItem(GameObject* item, bool overlayToo);
+  // The timer drawn above the item, in its cooking look.
+  void putTimerAboveItem();
+  // Shows the timer and pops it to `pop`, then to `rest`, 0.2 s each.
+  void popTimer(float pop, float rest);
+  // The ring fills over the cook time; then the timer hides.
+  void fillRingWhileCooking();
+  // The ring starts again in the burning look and fills over `seconds`; then the timer shrinks away.
+  void fillRingWhileBurning(float seconds);
+  void showSmoke(size_t entry);  // that entry only
+  void hideSmoke();
+  // The item burnt and the burn reported; the item's food, or null.
+  CookingItem* markBurnt(GameObject* item);
 };
 
 }  // namespace zestoria

@@ -781,7 +781,9 @@ void GameManager::clickOnCrossButtonOfShop() {
   DialogTweens::chain(dialog, kPressFirst, kPressSecond, [self = Ref<GameManager>(this)] {
     if (!self.alive()) return;
     hideWithParent(self->shopDialogue.get());
-    self->showWarningDialogue();
+    // The offer comes back only to a decided level: the auto-serve boost opens the same panel while
+    // the level runs, and an offer then would fail a level still in play.
+    if (self->isGameCompleted) self->showWarningDialogue();
   });
 }
 

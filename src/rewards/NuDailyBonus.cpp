@@ -53,8 +53,9 @@ void setInteractable(const Ref<GameObject>& object, bool on) {
   if (Button* button = object->getComponent<Button>()) button->setInteractable(on);
 }
 
-// The stored opening time; text that is not a whole number counts as never.
-int64_t storedOpening() {
+}  // namespace
+
+int64_t NuDailyBonus::lastOpening() {
   const std::string text =
       Prefs::getString(GameConstants::dailySpinInMiliSecondsToStore, GameConstants::dailySpinInMiliSecondsToStoreDefault);
   int64_t value = 0;
@@ -65,8 +66,6 @@ int64_t storedOpening() {
   }
   return value;
 }
-
-}  // namespace
 
 NuDailyBonus::NuDailyBonus() {
   bindInvoke("BonusforTommorrow", &NuDailyBonus::BonusforTommorrow);
@@ -86,7 +85,7 @@ void NuDailyBonus::start() {
 void NuDailyBonus::initializeSpin() {
   if (currentDay() >= lastDay) return;
   if (Prefs::getInt(GameConstants::isDailySpinForFirstTime) == 0) Prefs::setInt(GameConstants::isDailySpinForFirstTime, 1);
-  const int64_t diff = Services::wallClock().localMillisSinceYearOne() - storedOpening();
+  const int64_t diff = Services::wallClock().localMillisSinceYearOne() - lastOpening();
   Log::info(str(diff, "is Difference in MiliSeconds"));
   const bool recent = diff < kOneDayMillis;
   if (Prefs::getInt(kDefaultSpinDone) != 1) {

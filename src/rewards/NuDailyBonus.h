@@ -44,6 +44,10 @@ class NuDailyBonus final : public Component {
   // How often the dialog opened in this scene; read by tests and handy in a log.
   int openings = 0;
 
+  // When the bonus or the prize wheel last opened (they share it): local milliseconds since the
+  // year 1; stored text that is not a whole number counts as never (0), with a log line.
+  static int64_t lastOpening();
+
   void awake() override;
   void start() override;
 

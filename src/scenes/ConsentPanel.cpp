@@ -50,6 +50,7 @@ GameObject* button(GameObject* parent, const char* name, const char* sprite, flo
   Text* text = object->addComponent<Text>(caption, 40);
   text->setColor(Color::white());
   text->setAlignment(TextAlign::MiddleCenter);
+  text->setBestFit(true, 24);
   object->addComponent<Button>()->addListener([screen = Ref<Consent>(consent), operation] {
     if (screen.alive()) (screen.get()->*operation)();
   });

@@ -7,7 +7,9 @@
 #include "platform/Image.h"
 #include "platform/SceneManager.h"
 #include "platform/SpriteRegistry.h"
+#include "menus/InitializeEverything.h"
 #include "platform/Text.h"
+#include "scenes/MenuScene.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/RestaurantScene.h"
 
@@ -19,7 +21,7 @@ constexpr const char* kBackgroundSprite = "firstSceneBackground";
 constexpr Color kWarmBackground{0.97f, 0.78f, 0.49f, 1.0f};  // apricot
 constexpr Color kTitleColor{0.35f, 0.19f, 0.09f, 1.0f};      // roasted brown
 
-// Until the menus exist: the game's name on a warm background.
+// The game's name on a warm background, until "Main Menu" replaces it at the end of the first frame.
 void buildFirstScene(Engine& engine) {
   ensurePersistentObjects(engine);
   // The background is made here rather than in sprites.json, which belongs to the content.
@@ -36,12 +38,15 @@ void buildFirstScene(Engine& engine) {
   auto* text = title->addComponent<Text>("Zestoria", 160);
   text->setColor(kTitleColor);
   text->setAlignment(TextAlign::MiddleCenter);
+
+  GameObject::create("InitializeEverything")->addComponent<InitializeEverything>();
 }
 
 }  // namespace
 
 void registerGameScenes(SceneManager& scenes) {
   scenes.registerScene(kFirstScene, buildFirstScene);
+  scenes.registerScene(kMenuScene, buildMenuScene);
   for (const char* name : kRestaurantScenes)
     scenes.registerScene(name, [scene = std::string(name)](Engine& engine) { buildRestaurantScene(engine, scene); });
 }

@@ -17,19 +17,36 @@
 #include "serving/AdOn1_2.h"
 #include "serving/AdOn2.h"
 #include "serving/AdOn2_3.h"
+#include "serving/AdOn2_1.h"
+#include "serving/AdOn2_2.h"
 #include "serving/AdOn2_4.h"
+#include "serving/AdOn3.h"
+#include "serving/AdOn3_1.h"
+#include "serving/AdOn3_2.h"
+#include "serving/AdOn4.h"
 #include "serving/AdOn4_1.h"
 #include "serving/BreadAdOn.h"
+#include "serving/BunManager.h"
 #include "serving/ButterAdOn.h"
+#include "serving/ChickenAdOn.h"
 #include "serving/ChocolateAdOn.h"
 #include "serving/CreamPurpleAdOn.h"
 #include "serving/CreamRedAdOn.h"
 #include "serving/CreamYellowAdOn.h"
+#include "serving/FishKatchupAdOn.h"
+#include "serving/FishMusterdAdOn.h"
+#include "serving/FishSaladAdOn.h"
 #include "serving/GhingaSaladAdOn.h"
 #include "serving/GhinghaOrangesAdOn.h"
 #include "serving/GolGapppayDheeAdOn.h"
 #include "serving/GolGapppayWater.h"
+#include "serving/PanCakeAdOn.h"
+#include "serving/PattyBun.h"
+#include "serving/PlatterKatchupAdOn.h"
+#include "serving/PlatterSaladAdOn.h"
 #include "serving/PurpleBerryAdOn.h"
+#include "serving/SauceManager.h"
+#include "serving/SausagesBun.h"
 #include "serving/StrawbrryAdOn.h"
 #include "serving/VegitableManager.h"
 #include "stations/Glass.h"
@@ -44,15 +61,16 @@ namespace {
 //   "sourceLooks"  source class -> "nameOfItem", "tiers" (the portion's and the counter's picture by
 //                  the source's own tier 0..2, the same for every dish tier), "stand" (the sprite of
 //                  the burger sources' stand), "second" (the sprite of the second child that a cream's
-//                  or the water's portion hides)
+//                  or the water's portion hides); a bun source's "bun" (what its clones show)
 //   "juice"        the juice jug's station: "jug" (the jug object, which restaurant.json builds),
 //                  "jugParts" (built under the jug: the pour image, the timer and its ring), "station"
 //                  (built under the scene's layout: the glass homes and the glasses with their juice as
 //                  first child), "glasses" (in the hub's order: "name", "home", "unlockedNumber",
 //                  "locked"), "ownGlass", "timer" and "pour" (objects of "jugParts"), the tier sprites "jugSprites", "pourSprites",
 //                  "glassSprites", "fillSprites" (tier 1 first)
-// A scene's "sources" lists its vegetable sources in the manager's order: the object ("name", built
-// by restaurant.json's unlock row or by this file's "add"), its "class" and "byDefaultUnlock". A
+// A scene's "sources" lists its add-on and bun sources, each family in its manager's order: the object
+// ("name", built by restaurant.json's unlock row or by this file's "add"), its "class" (which picks
+// the family: vegetable, sauce or bun, and so the manager) and "byDefaultUnlock". A
 // scene's "juice" names the layout object that holds the juice station, when it serves juice.
 constexpr const char* kDrinksData = "scenes/drinks";
 constexpr size_t kTiers = 3;
@@ -64,7 +82,7 @@ std::pair<const std::string, std::function<void(GameObject*)>> sourceKind() {
   return {S().typeName(), [](GameObject* o) { o->addComponent<S>(); }};
 }
 
-// Every vegetable source class by the name the data gives it.
+// Every vegetable, sauce and bun source class by the name the data gives it.
 const std::map<std::string, std::function<void(GameObject*)>>& sourceKinds() {
   static const std::map<std::string, std::function<void(GameObject*)>> kinds = {
       sourceKind<AdOn1>(),           sourceKind<AdOn2>(),           sourceKind<AdOn1_1>(),
@@ -74,6 +92,12 @@ const std::map<std::string, std::function<void(GameObject*)>>& sourceKinds() {
       sourceKind<GhinghaOrangesAdOn>(), sourceKind<GhingaSaladAdOn>(), sourceKind<GolGapppayWater>(),
       sourceKind<GolGapppayDheeAdOn>(), sourceKind<AdOn1_2>(),       sourceKind<AdOn2_3>(),
       sourceKind<AdOn2_4>(),
+      sourceKind<AdOn3>(),           sourceKind<AdOn2_1>(),         sourceKind<AdOn2_2>(),
+      sourceKind<AdOn3_1>(),         sourceKind<AdOn3_2>(),         sourceKind<AdOn4>(),
+      sourceKind<ChickenAdOn>(),     sourceKind<FishKatchupAdOn>(), sourceKind<FishSaladAdOn>(),
+      sourceKind<FishMusterdAdOn>(), sourceKind<PanCakeAdOn>(),     sourceKind<PlatterKatchupAdOn>(),
+      sourceKind<PlatterSaladAdOn>(),
+      sourceKind<PattyBun>(),        sourceKind<SausagesBun>(),
   };
   return kinds;
 }
@@ -115,12 +139,13 @@ void addSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& e
     Log::error(str("Restaurant scene: drinks source '", name, "' names an unknown class '", kind, "'."));
     return;
   }
-  if (auto* existing = object->getComponent<Vegitables>()) {
-    if (kind != existing->memberName())
-      Log::error(str("Restaurant scene: '", name, "' is already a ", existing->memberName(), ", not a ", kind, "."));
+  if (auto* existing = object->getComponent<TappingItems>()) {
+    if (kind != existing->typeName())
+      Log::error(str("Restaurant scene: '", name, "' is already a ", existing->typeName(), ", not a ", kind, "."));
   } else {
     attach->second(object);
   }
+  if (object->getComponent<Bun>()) return;  // a bun source has no unlock to celebrate and no decor
 
   GameObject* sparkle = scene.create(name + "Particles", object);
   sparkle->addComponent<ParticleEffect>();
@@ -133,37 +158,80 @@ void addSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& e
   }
 }
 
-void wireSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& entry, VegitableManager& manager) {
-  GameObject* object = scene.findQuiet(readText(entry.member("name")).value_or(""));
-  auto* source = object ? object->getComponent<Vegitables>() : nullptr;
-  if (!source) return;  // logged when it was added
-  const JsonNode look = root.member("sourceLooks").member(source->memberName());
-  if (!look.valid())
-    Log::error(str("Restaurant scene: drinks.json has no looks for '", source->memberName(), "'."));
-  const std::vector<std::string> tiers = tierSprites(look.member("tiers"), str(source->memberName(), ".tiers"));
+// What the family's manager needs of its sources: each source takes its place in the manager's list.
+struct SourceManagers {
+  VegitableManager* vegitables = nullptr;
+  SauceManager* sauces = nullptr;
+  BunManager* buns = nullptr;
+};
 
-  source->vegitableManager = &manager;
+// Drawn under a burger source, and shown by it.
+GameObject* addStand(RestaurantContext& scene, GameObject* object, const std::string& sprite) {
+  GameObject* stand = part(scene, object->name() + "Stand", object->parent(), sprite,
+                           object->transform().localPosition() + kStandOffset);
+  stand->setSiblingIndex(object->siblingIndex());
+  stand->setActive(false);
+  return stand;
+}
+
+void wireVegetable(RestaurantContext& scene, Vegitables& source, const JsonNode& look,
+                   const std::vector<std::string>& tiers, VegitableManager& manager) {
+  source.vegitableManager = &manager;
+  source.vegiUpgrade0PlateImage = tiers;
+  source.vegiUpgrade1PlateImage = tiers;
+  source.vegiUpgrade2PlateImage = tiers;
+  source.vegiRawImage = tiers;
+  source.vegiPlateImage = tiers.front();
+  if (auto standSprite = readText(look.member("stand"))) {
+    GameObject* stand = addStand(scene, source.gameObject(), *standSprite);
+    if (auto* tomato = dynamic_cast<AdOn1*>(&source)) tomato->baseImage = stand;
+    if (auto* lettuce = dynamic_cast<AdOn2*>(&source)) lettuce->baseImage = stand;
+  }
+  manager.vegitables.push_back(&source);
+}
+
+void wireSauce(RestaurantContext& scene, Sauce& source, const JsonNode& look, const std::vector<std::string>& tiers,
+               SauceManager& manager) {
+  source.sauceManager = &manager;
+  source.sauceUpgrade0PlateImage = tiers;
+  source.sauceUpgrade1PlateImage = tiers;
+  source.sauceUpgrade2PlateImage = tiers;
+  source.sauceRawImage = tiers;
+  source.saucePlateImage = tiers.front();
+  if (auto standSprite = readText(look.member("stand")))
+    if (auto* ketchup = dynamic_cast<AdOn3*>(&source)) ketchup->baseImage = addStand(scene, source.gameObject(), *standSprite);
+  manager.sauces.push_back(&source);
+}
+
+// A bun source's clones hang beside it, under its own parent.
+void wireBun(Bun& source, const JsonNode& look, BunManager& manager) {
+  source.bunManager = &manager;
+  source.parent = source.gameObject()->parent();
+  source.bunImages = readText(look.member("bun")).value_or("");
+  manager.buns.push_back(&source);
+}
+
+void wireSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& entry, const SourceManagers& managers) {
+  GameObject* object = scene.findQuiet(readText(entry.member("name")).value_or(""));
+  auto* source = object ? object->getComponent<TappingItems>() : nullptr;
+  if (!source) return;  // logged when it was added
+  const JsonNode look = root.member("sourceLooks").member(source->typeName());
+  if (!look.valid()) Log::error(str("Restaurant scene: drinks.json has no looks for '", source->typeName(), "'."));
   source->nameOfItem = readText(look.member("nameOfItem")).value_or("");
   source->isClickable = true;
   source->byDefaultUnlock = readBool(entry.member("byDefaultUnlock")).value_or(false);
-  source->unlockParticles = scene.findQuiet(object->name() + "Particles");
-  source->vegiUpgrade0PlateImage = tiers;
-  source->vegiUpgrade1PlateImage = tiers;
-  source->vegiUpgrade2PlateImage = tiers;
-  source->vegiRawImage = tiers;
-  source->vegiPlateImage = tiers.front();
   image(object);  // the counter picture, if the data gave none
 
-  if (auto standSprite = readText(look.member("stand"))) {
-    // Drawn under the source, and shown by it.
-    GameObject* stand = part(scene, object->name() + "Stand", object->parent(), *standSprite,
-                             object->transform().localPosition() + kStandOffset);
-    stand->setSiblingIndex(object->siblingIndex());
-    stand->setActive(false);
-    if (auto* tomato = dynamic_cast<AdOn1*>(source)) tomato->baseImage = stand;
-    if (auto* lettuce = dynamic_cast<AdOn2*>(source)) lettuce->baseImage = stand;
+  if (auto* bun = dynamic_cast<Bun*>(source)) {
+    if (managers.buns) wireBun(*bun, look, *managers.buns);
+    return;
   }
-  manager.vegitables.push_back(source);
+  source->unlockParticles = scene.findQuiet(object->name() + "Particles");
+  const std::vector<std::string> tiers = tierSprites(look.member("tiers"), str(source->typeName(), ".tiers"));
+  if (auto* vegetable = dynamic_cast<Vegitables*>(source))
+    wireVegetable(scene, *vegetable, look, tiers, *managers.vegitables);
+  else if (auto* sauce = dynamic_cast<Sauce*>(source); sauce && managers.sauces)
+    wireSauce(scene, *sauce, look, tiers, *managers.sauces);
 }
 
 // ---- The juice jug
@@ -242,9 +310,13 @@ void wireDrinks(RestaurantContext& scene) {
   vegitables->gameManager = gm;
   hub->gameManager = gm;
 
+  SourceManagers managers{vegitables, gm->sauceManager.get(), scene.componentOn<BunManager>("BunManager")};
+  if (managers.sauces) managers.sauces->gameManager = gm;
+  if (!managers.sauces || !managers.buns)
+    Log::error(str("Restaurant scene '", scene.sceneName(), "': no sauce or bun manager; those sources are not wired."));
   const ScenePartData data = loadScenePartData(kDrinksData, scene.sceneName());
   const JsonNode sources = data.section.member("sources");
-  for (size_t i = 0; i < sources.count(); ++i) wireSource(scene, data.root, sources.at(i), *vegitables);
+  for (size_t i = 0; i < sources.count(); ++i) wireSource(scene, data.root, sources.at(i), managers);
   if (data.section.member("juice").valid()) wireJuiceStation(scene, data.root.member("juice"), *gm, *hub);
 }
 

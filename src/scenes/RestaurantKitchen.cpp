@@ -9,6 +9,7 @@
 #include "cooking/Bhaji.h"
 #include "cooking/BhajiStove.h"
 #include "cooking/CakeStove.h"
+#include "cooking/CheckForFries.h"
 #include "cooking/Cakes.h"
 #include "cooking/ChiniesRice.h"
 #include "cooking/Chinies_Rice_Stove.h"
@@ -22,6 +23,10 @@
 #include "cooking/FishChineseStove.h"
 #include "cooking/FishStove.h"
 #include "cooking/FrameAnimatedStove.h"
+#include "cooking/Fries.h"
+#include "cooking/FriesHolder.h"
+#include "cooking/FriesHolderManager.h"
+#include "cooking/Fryer.h"
 #include "cooking/Ghinga.h"
 #include "cooking/GhinghaStove.h"
 #include "cooking/GhulabJamin.h"
@@ -71,7 +76,16 @@ namespace {
 //             "cooked" (the cooked look per tier 0..2, also what a plate shows), "burnt", "size"
 //   "stoves"  stove class -> "sprite" and "size" of the body, "scaleOfItem", "item" (where an item
 //             sits), "timer" (where the timer sits), "smoke" (where it rises), "decor" (objects drawn
-//             on the body: "sprite", "position"), and "picture" (the fryer's own picture)
+//             on the body: "sprite", "position"), "picture" (the fish fryer's own picture), and what
+//             some classes have of their own: "door" ("open", "closed", "position": the cake oven),
+//             "knife", "whole", "piece" (the coconut board), "puri" (the gol-gappa puris' sprite),
+//             "rawAnimation" (the dosa batter frames), "cover" (the rice cooker's lid),
+//             "byDefaultSmoke" and "frames" (the frame-animated stoves' haze and sprite lists)
+//   "fryer"   the fries fryer: "sprites" per packet tier, "size", "oil", "basket" (where its steam
+//             rises), "packet" ("sprites" per tier, "position"), "holder" (a slot's "sprite",
+//             "scaleOfItem", "timeToReach"). A "Fryer" node names its packets' "product", its
+//             "holder" slot and "firesToMake"; a "FriesHolder" node may carry "unlockedNumber" and
+//             "locked". No scene has a fryer yet.
 //   "parts"   what every stove shares: "timerSize", "timer" (background sprites, cooking then
 //             burning), "ring" (ring sprites, likewise), "smoke" (the two smoke sprites), "lock"
 // A stove node in a scene's "add" names its class with "component" and may carry "unlockedNumber"
@@ -170,6 +184,7 @@ class KitchenWiring {
       sources_->gameManager = gm;
     }
     forEachAddedObject(data_.section.member("add"), [this](const JsonNode& node) { wireNode(node); });
+    wireFryers();
     const JsonNode sources = data_.section.member("sources");
     for (size_t i = 0; i < sources.count(); ++i) {
       const JsonNode entry = sources.at(i);
@@ -185,6 +200,83 @@ class KitchenWiring {
     GameObject* object = scene_.findQuiet(*node.member("name").asText());
     if (object && stoveKinds().count(*component)) wireStove(object, *component, node);
     if (object && foodKinds().count(*component)) wireSource(object, node);
+    if (object && *component == "FriesHolder") wireFriesHolder(object, node);
+    if (object && *component == "Fryer") fryers_.push_back({object, node});
+  }
+
+  // ---- The fryer (no scene has one yet; its packets have no catalogue id)
+
+  // After every holder slot is wired, so that the packet template can name its slot.
+  void wireFryers() {
+    for (const auto& [object, node] : fryers_) wireFryer(object, node);
+  }
+
+  void wireFryer(GameObject* object, const JsonNode& node) {
+    auto* fryer = object->getComponent<Fryer>();
+    if (!fryer) return;
+    const JsonNode look = data_.root.member("fryer");
+    if (!look.valid()) Log::error("Restaurant scene: kitchen.json has no looks for the fryer.");
+    const std::string& name = object->name();
+    fryer->gameManager = scene_.controller();
+    fryer->isClickable = true;
+    fryer->isFree = true;
+    fryer->firesToMake = node.member("firesToMake").asInt().value_or(1);
+    fryer->upgradeImage = readTexts(look.member("sprites"));
+    Image* body = image(object);
+    body->setSprite(fryer->upgradeImage.empty() ? "" : fryer->upgradeImage.front());
+    if (auto size = readVector(look.member("size")); size && !node.hasMember("size"))
+      object->transform().setSize({size->x, size->y});
+    part(name + "Oil", object, readText(look.member("oil")).value_or(""), Vec3{});
+    const JsonNode basket = look.member("basket");
+    const std::vector<std::string> smoke = readTexts(parts_.member("smoke"));
+    GameObject* steam = part(name + "Smoke", object, smoke.empty() ? "" : smoke.front(),
+                             readVector(basket.member("position")).value_or(Vec3{}));
+    steam->setActive(false);
+    fryer->whiteSmoke = steam;
+    fryer->timer = makeTimer(name, object, readVector(look.member("timer")).value_or(Vec3{38, 34, 0}),
+                             readTexts(parts_.member("timer")), readTexts(parts_.member("ring")));
+
+    // The packet template: hidden under the fryer; its copies are the packets.
+    const JsonNode packetLook = look.member("packet");
+    const std::vector<std::string> packetSprites = readTexts(packetLook.member("sprites"));
+    GameObject* packet = part(name + "Packet", object, packetSprites.empty() ? "" : packetSprites.front(),
+                              readVector(packetLook.member("position")).value_or(Vec3{}));
+    packet->getComponent<Image>()->setTapTarget(true);
+    auto* fries = packet->addComponent<Fries>();
+    fries->gameManager = scene_.controller();
+    fries->fryer = fryer;
+    fries->upgradedImage = packetSprites;
+    fries->idOfProduct = readText(node.member("product")).value_or("");
+    fries->isClickable = true;
+    if (auto holder = readText(node.member("holder")))
+      if (GameObject* slot = scene_.find(*holder)) fries->friesHolder = slot->getComponent<FriesHolder>();
+    if (!fries->friesHolder)
+      Log::error(str("Restaurant scene: fryer '", name, "' names no fries holder; its packets ignore taps."));
+    packet->setActive(false);
+    fryer->fires = packet;
+  }
+
+  void wireFriesHolder(GameObject* object, const JsonNode& node) {
+    auto* holder = object->getComponent<FriesHolder>();
+    if (!holder) return;
+    const JsonNode look = data_.root.member("fryer").member("holder");
+    image(object)->setSprite(readText(look.member("sprite")).value_or(""));
+    image(object)->setTapTarget(false);
+    const bool locked = readBool(node.member("locked")).value_or(false);
+    holder->isLocked = locked;
+    holder->isFree = true;
+    holder->unlockedNumber = node.member("unlockedNumber").asInt().value_or(0);
+    holder->scaleOfItem = static_cast<float>(look.member("scaleOfItem").asDouble().value_or(1.0));
+    holder->timeToReach = static_cast<float>(look.member("timeToReach").asDouble().value_or(0.3));
+    GameObject* waypoint = scene_.create(object->name() + "Waypoint", object);
+    waypoint->transform().setLocalPosition({0, 80, 0});
+    holder->movePosition = waypoint;
+    if (!friesHolders_) {
+      friesHolders_ = scene_.create("FriesHolderManager", nullptr)->addComponent<FriesHolderManager>();
+      friesHolders_->gameManager = scene_.controller();
+    }
+    holder->friesHolderManager = friesHolders_;
+    friesHolders_->friesHolders.push_back(holder);
   }
 
   // ---- Stoves
@@ -239,7 +331,8 @@ class KitchenWiring {
     lock->setActive(locked);
     stove->lockOfStove = lock;
 
-    stove->timer = makeTimer(name, object, readVector(look.member("timer")).value_or(Vec3{}), *stove);
+    stove->timer = makeTimer(name, object, readVector(look.member("timer")).value_or(Vec3{}), stove->counterImages,
+                             stove->counterChildImages);
     stoveKinds().at(kind).addToList(*stoves_, object);
   }
 
@@ -284,12 +377,13 @@ class KitchenWiring {
   }
 
   // The timer: its background, and its ring as its first child; hidden at 0.7 until a load shows it.
-  GameObject* makeTimer(const std::string& name, GameObject* stove, Vec3 position, const Stove& s) {
+  GameObject* makeTimer(const std::string& name, GameObject* stove, Vec3 position,
+                        const std::vector<std::string>& backgrounds, const std::vector<std::string>& rings) {
     const Vec3 size = readVector(parts_.member("timerSize")).value_or(Vec3::all(22));
-    GameObject* timer = part(name + "Timer", stove, s.counterImages.empty() ? "" : s.counterImages[0], position);
+    GameObject* timer = part(name + "Timer", stove, backgrounds.empty() ? "" : backgrounds[0], position);
     timer->transform().setSize({size.x, size.y});
     timer->transform().setLocalScale(Vec3::all(kHiddenTimerScale));
-    GameObject* ring = part(name + "Ring", timer, s.counterChildImages.empty() ? "" : s.counterChildImages[0], Vec3{});
+    GameObject* ring = part(name + "Ring", timer, rings.empty() ? "" : rings[0], Vec3{});
     ring->transform().setSize({size.x, size.y});
     Image* fill = ring->getComponent<Image>();
     fill->setFillMethod(FillMethod::Radial360);
@@ -363,6 +457,8 @@ class KitchenWiring {
   StoveManager* stoves_ = nullptr;
   CookingItemManager* sources_ = nullptr;
   PlateManager* plates_ = nullptr;
+  FriesHolderManager* friesHolders_ = nullptr;
+  std::vector<std::pair<GameObject*, JsonNode>> fryers_;
 };
 
 }  // namespace
@@ -370,6 +466,9 @@ class KitchenWiring {
 void addKitchenObjects(RestaurantContext& scene) {
   for (const auto& [name, kind] : stoveKinds()) scene.addAttacher(name, kind.attach);
   for (const auto& [name, attach] : foodKinds()) scene.addAttacher(name, attach);
+  scene.addAttacher("Fryer", [](GameObject* o) { o->addComponent<Fryer>(); });
+  scene.addAttacher("FriesHolder", [](GameObject* o) { o->addComponent<FriesHolder>(); });
+  scene.addAttacher("CheckForFries", [](GameObject* o) { o->addComponent<CheckForFries>(); });
   scene.buildDataFile(kKitchenData);
 
   // Objects of restaurant.json that are counter sources here (the gol-gappa, gulab-jamun and coconut

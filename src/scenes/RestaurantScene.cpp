@@ -21,6 +21,8 @@
 #include "level/TimerOrCustomer.h"
 #include "level/Tutorial.h"
 #include "level/UiMAnager.h"
+#include "menus/LocalizedText.h"
+#include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -32,6 +34,7 @@
 #include "scenes/RestaurantContext.h"
 #include "scenes/SceneData.h"
 #include "scenes/SceneObjectReader.h"
+#include "serving/BunManager.h"
 #include "serving/GolGapppayWater.h"
 #include "serving/PlateManager.h"
 #include "serving/SauceManager.h"
@@ -168,6 +171,7 @@ class RestaurantBuilder final : public RestaurantContext {
     gm_->plateManager = create("PlateManager", managers)->addComponent<PlateManager>();
     gm_->vegitableManager = create("VegitableManager", managers)->addComponent<VegitableManager>();
     gm_->sauceManager = create("SauceManager", managers)->addComponent<SauceManager>();
+    create("BunManager", managers)->addComponent<BunManager>()->gameManager = gm_;  // the controller holds none
     gm_->glassHolderManager = create("GlassHolderManager", managers)->addComponent<GlassHolderManager>();
     gm_->wafleHolderManager = create("WafleHolderManager", managers)->addComponent<WafleHolderManager>();
     gm_->coffeeHolderManager = create("CoffeHolderManager", managers)->addComponent<CoffeHolderManager>();
@@ -266,10 +270,34 @@ class RestaurantBuilder final : public RestaurantContext {
       powerUp_->positionStatus.assign(powerUp_->positions.size(), false);
       for (GameObject* icon : numbered("PowerUpIcon")) powerUp_->powerUpImages.push_back(image(icon));
     }
-    if (autoServe_) {
-      autoServe_->powerUp = powerUp_;
-      autoServe_->Particles = findQuiet("AutoServeParticles");
-    }
+    if (autoServe_) wireAutoServe(*autoServe_);
+  }
+
+  // The auto-serve button's dialogs (restaurant.json, AutoServeInfoLayer and AutoServeLayer); its gem
+  // shop panel is the level's own.
+  void wireAutoServe(AutoServeCustomerBoost& boost) {
+    boost.powerUp = powerUp_;
+    boost.Particles = findQuiet("AutoServeParticles");
+    boost.HighlightBG = find("AutoServeHighlight");
+    boost.infoDialogue = find("AutoServeInfoDialogue");
+    boost.buyDialogue = find("AutoServeBuyDialogue");
+    boost.shopDialogue = find("ShopDialogue");
+    boost.buyGemsButton = find("AutoServeGetGemsButton");
+    boost.buyBoostButton = find("AutoServeBuyButton");
+    boost.buyFreeButton = find("AutoServeFreeButton");
+    boost.moreCoinsRequiredObject = find("AutoServeMissing");
+    boost.dialogueInformationPart = find("AutoServeDescription");
+    boost.infoText = required<Text>("AutoServeInfoText");
+    boost.buyInfoText = required<Text>("AutoServeDescriptionText");
+    boost.priceText = required<Text>("AutoServePrice");
+    boost.textOfInformation = required<Text>("AutoServeMissingText");
+    boost.textForNumberOfBoosts = required<Text>("AutoServeCount");
+    if (auto price = value("priceOfAutoServe").asInt())
+      boost.priceOfPowerUp = *price;
+    else
+      Log::error(str("Restaurant scene '", sceneName_, "': no priceOfAutoServe; the boost costs 0 gems."));
+    if (Text* description = boost.buyInfoText.get(); description && !description->getComponent<LocalizedText>())
+      description->gameObject()->addComponent<LocalizedText>();
   }
 
   // The level-complete and level-failed dialogs (restaurant.json, LevelEndLayer).
@@ -378,7 +406,22 @@ class RestaurantBuilder final : public RestaurantContext {
         if (end.alive()) (end.get()->*op)();
       };
     };
+    const Ref<AutoServeCustomerBoost> boost(autoServe_);
+    auto onBoost = [boost](void (AutoServeCustomerBoost::*op)()) -> Call {
+      return [boost, op](GameObject*) {
+        if (boost.alive()) (boost.get()->*op)();
+      };
+    };
+    auto onBoostDialog = [boost](void (AutoServeCustomerBoost::*op)(GameObject*)) -> Call {
+      return [boost, op](GameObject* dialogue) {
+        if (boost.alive()) (boost.get()->*op)(dialogue);
+      };
+    };
     std::map<std::string, Call> operations = {
+        {"clickOnPowerUp", onBoost(&AutoServeCustomerBoost::clickOnPowerUp)},
+        {"clickOnOkButton", onBoost(&AutoServeCustomerBoost::clickOnOkButton)},
+        {"clickOnCrossButtonOfDialogue", onBoostDialog(&AutoServeCustomerBoost::clickOnCrossButtonOfDialogue)},
+        {"clickOnCrossButtn", onBoostDialog(&AutoServeCustomerBoost::clickOnCrossButtn)},
         {"clickOnPauseButton", onUi(&UiMAnager::clickOnPauseButton)},
         {"clickOnContineuButton",
          [ui](GameObject* dialog) {

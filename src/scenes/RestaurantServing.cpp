@@ -43,7 +43,9 @@ namespace {
 // assets/scenes/serving.json, in the format of restaurant.json ("sprites", "tree", "scenes" with
 // "add" and "set" per scene), plus what only the serving part reads:
 //   "plates"  plate class -> "sprite" (the plate's picture), "nameOfItem" (its order name), "items"
-//             (where placed items sit, relative to the plate)
+//             (where placed items sit, relative to the plate); the burger plate's also "lid" and
+//             "base" (the sprites of the burger's lid and base, which its bun halves show too) and
+//             "bunTop", "bunBottom" (where the bun button's halves sit, relative to the plate)
 //   "parts"   what every plate shares: "lock" (the lock overlay's sprite)
 // A plate node in a scene's "add" names its class with "component" and may carry "unlockedNumber"
 // (its stored unlock key is the class's prefix plus this number), "locked" (not bought yet),
@@ -96,7 +98,12 @@ class ServingWiring {
     }
     plates_->gameManager = scene_.controller();
     plates_->BunButton = scene_.findQuiet("BunButton");
-    plates_->PattyButton = scene_.findQuiet("PattyButton");
+    // The burger station's patty source, shaken as a hint with the bun button.
+    plates_->PattyButton = scene_.findQuiet("PattySource");
+    const Ref<PlateManager> plates(plates_);
+    scene_.addOperation("onBunSelectedCallBack", [plates](GameObject*) {
+      if (plates.alive()) plates->onBunSelectedCallBack();
+    });
     forEachAddedObject(data_.section.member("add"), [this](const JsonNode& node) { wireNode(node); });
     shareCoconutPlates();
   }
@@ -143,7 +150,27 @@ class ServingWiring {
     plate->unlockedNumber = node.member("unlockedNumber").asInt().value_or(0);
     plate->isLocked = locked;
     plate->isClickable = readBool(node.member("clickable")).value_or(true);
+    if (auto* burger = dynamic_cast<PattyPlate*>(plate)) wireBurgerPlate(*burger, look);
     plateKinds().at(kind).addToList(*plates_, object);
+  }
+
+  // The bun halves the bun button shows, hidden until then, and the looks of the burger's lid and base.
+  void wireBurgerPlate(PattyPlate& plate, const JsonNode& look) {
+    plate.image1 = readText(look.member("lid")).value_or("");
+    plate.image2 = readText(look.member("base")).value_or("");
+    GameObject* object = plate.gameObject();
+    auto half = [&](const char* name, const std::string& sprite, const char* at) {
+      GameObject* bun = scene_.create(object->name() + name, object);
+      bun->transform().setLocalPosition(readVector(look.member(at)).value_or(Vec3{}));
+      Image* picture = image(bun);
+      picture->setSprite(sprite);
+      picture->setNativeSize();
+      picture->setTapTarget(false);  // taps reach the plate
+      bun->setActive(false);
+      return bun;
+    };
+    plate.BunBottom = half("BunBottom", plate.image2, "bunBottom");
+    plate.BunTop = half("BunTop", plate.image1, "bunTop");
   }
 
   // The kitchen wired its coconut sources before the plates existed; their gate reads these plates.

@@ -1,5 +1,7 @@
 #include "scenes/SceneObjectReader.h"
 
+#include "menus/LocalizedText.h"
+#include "menus/LocalizedTextAssets.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -133,11 +135,27 @@ void SceneObjectReader::applyProperties(GameObject* object, const JsonNode& node
       if (kAligns.count(*align)) label->setAlignment(kAligns.at(*align));
     }
   }
+  if (auto mark = readText(node.member("localized"))) markLocalized(object, *mark, node);
 
   if (auto operation = readText(node.member("button")))
     buttons_.push_back({Ref<GameObject>(object), *operation, node.member("argument").asText().value_or("")});
 }
 
+// A label whose authored text is a language key: "text" follows the language at every start,
+// re-enable and load; "assets" changes only when code asks (docs/localization.md).
+void SceneObjectReader::markLocalized(GameObject* object, const std::string& mark, const JsonNode& node) {
+  if (!object->getComponent<Text>()) {
+    Log::error(str(logLabel_, ": ", node.path(), " is marked \"localized\" but has no text; nothing translates."));
+    return;
+  }
+  if (mark == "text") {
+    if (!object->getComponent<LocalizedText>()) object->addComponent<LocalizedText>();
+  } else if (mark == "assets") {
+    if (!object->getComponent<LocalizedTextAssets>()) object->addComponent<LocalizedTextAssets>();
+  } else {
+    Log::error(str(logLabel_, ": ", node.path(), ".localized '", mark, "' is not text or assets; the label keeps its text."));
+  }
+}
 
 void SceneObjectReader::attach(GameObject* object, const std::string& component) {
   auto it = attachers_.find(component);

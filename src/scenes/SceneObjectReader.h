@@ -52,6 +52,7 @@ class SceneObjectReader {
  private:
   void buildRow(const JsonNode& row, GameObject* parent);
   void attach(GameObject* object, const std::string& component);
+  void markLocalized(GameObject* object, const std::string& mark, const JsonNode& node);
 
   struct PendingButton {
     Ref<GameObject> object;

@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the fried-rice sauce. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the fried-rice sauce. A member of the sauce add-on family (see Sauce).
 class AdOn2_1 final : public Sauce {
   Z_COMPONENT(AdOn2_1)
+
+ public:
+  AdOn2_1() : Sauce(Member::AdOn2_1) {}
 };
 
 }  // namespace zestoria

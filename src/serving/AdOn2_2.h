@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the poori sauce. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the poori sauce (taken only after the bhaji). A member of the sauce add-on family (see Sauce).
 class AdOn2_2 final : public Sauce {
   Z_COMPONENT(AdOn2_2)
+
+ public:
+  AdOn2_2() : Sauce(Member::AdOn2_2) {}
 };
 
 }  // namespace zestoria

@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the shashlik BBQ sauce. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the shashlik BBQ sauce. A member of the sauce add-on family (see Sauce).
 class AdOn3_1 final : public Sauce {
   Z_COMPONENT(AdOn3_1)
+
+ public:
+  AdOn3_1() : Sauce(Member::AdOn3_1) {}
 };
 
 }  // namespace zestoria

@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the dosa sauce. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the dosa sauce. A member of the sauce add-on family (see Sauce).
 class AdOn3_2 final : public Sauce {
   Z_COMPONENT(AdOn3_2)
+
+ public:
+  AdOn3_2() : Sauce(Member::AdOn3_2) {}
 };
 
 }  // namespace zestoria

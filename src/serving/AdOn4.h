@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the fried-fish sauce. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the fried-fish sauce. A member of the sauce add-on family (see Sauce).
 class AdOn4 final : public Sauce {
   Z_COMPONENT(AdOn4)
+
+ public:
+  AdOn4() : Sauce(Member::AdOn4) {}
 };
 
 }  // namespace zestoria

@@ -3,10 +3,14 @@
 
 namespace zestoria {
 
-// The source of the paratha sauce, mixed in a bowl. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the paratha sauce, mixed in a bowl. First version: a member of the sauce add-on family (see Sauce) with its
+// row of constants, by whose class the plate manager routes its portions; its mixing comes with the
+// mixing sources.
 class AdOn4_3 final : public Sauce {
   Z_COMPONENT(AdOn4_3)
+
+ public:
+  AdOn4_3() : Sauce(Member::AdOn4_3) {}
 };
 
 }  // namespace zestoria

@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the breakfast chicken. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the breakfast chicken. A member of the sauce add-on family (see Sauce).
 class ChickenAdOn final : public Sauce {
   Z_COMPONENT(ChickenAdOn)
+
+ public:
+  ChickenAdOn() : Sauce(Member::ChickenAdOn) {}
 };
 
 }  // namespace zestoria

@@ -45,6 +45,7 @@ enum class DrawOrder {
   BreakfastFishTags,  // "adon1" sends its tutorial step; "adon3" and "adon3_4" to index 0
   PlatterTags,        // "adon1" sends its tutorial step and goes to 2, "adon2" to 1, else "adon3" to 3
   RiceBelow,          // every fried rice to the front
+  OwnRule,            // the kind's own (ownDrawOrder): the burger's rule needs its lid
 };
 
 // A tutorial step requested by name some time after an event.
@@ -84,7 +85,7 @@ constexpr std::array<KindRow, DishPlate::kKindCount> kKindRows = {{
     {Kind::Ghingha, &GC::unlockGhinghaPlates, TapHint::EveryTap, nullptr, "A1", true, true, Squash::Wide,
      &PG::lobsterComboId, true, DrawOrder::PrawnTags, {"ShowFishButton", 6, "FishButton"}, kNone, true},
     {Kind::Patty, &GC::unlockPlates, TapHint::WhenFlagSet, &GC::pattyPlateToturial, "A1", true, true, Squash::None,
-     &PG::steakComboId, true, DrawOrder::AsPlaced, kNone, kNone, true},
+     &PG::steakComboId, true, DrawOrder::OwnRule, kNone, kNone, true},
     {Kind::Cake, &GC::unlockCakePlates, TapHint::Never, nullptr, nullptr, true, true, Squash::Wide, &PG::CakeComboId,
      true, DrawOrder::AsPlaced, kNone, kNone, false},
     {Kind::Egg, &GC::unlockEggPlates, TapHint::Never, nullptr, nullptr, true, true, Squash::Wide, &PG::eggComboId,
@@ -147,6 +148,7 @@ std::vector<ScaleStep> squashSteps(Squash squash) {
 const std::vector<ScaleStep> kPunch = {{{1.15f, 1, 1}, 0.2f, Ease::OutBack}, {{1.02f, 1, 1}, 0.2f, Ease::InBack}};
 
 constexpr double kDoubleTapWindowSeconds = 0.5;
+constexpr double kTimedOfferSeconds = 1;
 constexpr float kBinFlightSeconds = 0.3f;
 constexpr float kResetScaleSeconds = 0.3f;
 
@@ -213,6 +215,8 @@ void applyDrawOrder(DrawOrder rule, GameObject* holder, GameObject* addOn) {
         if (item->getComponent<ChiniesRice>()) item->setAsFirstSibling();
       return;
     }
+    case DrawOrder::OwnRule:
+      return;  // the kind's ownDrawOrder
   }
 }
 
@@ -247,6 +251,7 @@ void DishPlate::onPointerClick() {
         (row.tapHint == TapHint::WhenFlagSet && Prefs::getInt(*row.tapTutorialFlag, 0) == 1))
       offTutorial();
     if (row.afterServingTap.method) invoke(row.afterServingTap.method, row.afterServingTap.seconds);
+    beforeServingTap();
     offer();
   } else if (isAutoServeOn) {
     increaseDoubleTapCounter();
@@ -299,6 +304,11 @@ void DishPlate::binned() {
     plateManager->itemIsInBin(ItemsEconomy::instance->binStatusNumber);
   onServingAction();
   doubleTap = 0;
+}
+
+Routine DishPlate::serveAutoPowerUpWait() {
+  co_await seconds(kTimedOfferSeconds);
+  offer();
 }
 
 Routine DishPlate::startDoubleTapCoroutine() {
@@ -381,6 +391,7 @@ void DishPlate::placeCookedItem(GameObject* item, bool& placedFlag, bool appendO
   if (lookImage) lookImage->setNativeSize();
 
   if (row.punch) scaleChain(holder, kPunch);
+  cookedItemLanded(item);
   scalePlate(item);
 }
 
@@ -397,7 +408,11 @@ void DishPlate::commonThings(GameObject* addOn) {
   if (positionOfItems) addOn->transform().setPosition(positionOfItems->transform().position());
   addOn->setParent(holder, true);
   addOn->transform().setLocalScale(Vec3::one());
-  applyDrawOrder(rowOf(kind_).drawOrder, holder, addOn);
+  const DrawOrder rule = rowOf(kind_).drawOrder;
+  if (rule == DrawOrder::OwnRule)
+    ownDrawOrder(addOn);
+  else
+    applyDrawOrder(rule, holder, addOn);
   scalePlate(addOn);
 }
 
@@ -411,7 +426,13 @@ void DishPlate::scalePlate(GameObject* item) {
     Log::error(str("DishPlate: '", item ? item->name() : "nothing", "' on '", gameObject()->name(),
                    "' carries no order name or price; it counts for nothing."));
   if (row.squash != Squash::None) scaleChain(parentOfItems.get(), squashSteps(row.squash));
+  priceAndName(placed);
+  serveAutoITem();
+  if (row.afterEveryItem.method) invoke(row.afterEveryItem.method, row.afterEveryItem.seconds);
+}
 
+void DishPlate::priceAndName(const TappingItems* placed) {
+  const KindRow& row = rowOf(kind_);
   auto price = [&] {
     priceOfItems = saturatingAdd(priceOfItems, placed ? placed->priceOfItem : 0);
     PRICE_OF_SERVING_ITEM(priceOfItems);
@@ -431,8 +452,14 @@ void DishPlate::scalePlate(GameObject* item) {
     name();
     price();
   }
+}
+
+void DishPlate::bunPlaced(GameObject* bun) {
+  // A plate on its way keeps the id and the price it was matched and paid with (its id is already
+  // cleared, so nobody matches it again).
+  if (isOnItsWay()) return;
+  priceAndName(bun->getComponent<TappingItems>());
   serveAutoITem();
-  if (row.afterEveryItem.method) invoke(row.afterEveryItem.method, row.afterEveryItem.seconds);
 }
 
 // =====================================================================================================

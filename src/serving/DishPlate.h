@@ -5,6 +5,7 @@
 namespace zestoria {
 
 class GameObject;
+class TappingItems;
 
 // The plate kind design: one implementation of every dish plate, configured by a row of constants
 // per kind (see the table in the source). Each kind is a thin final class that names its row and
@@ -79,6 +80,9 @@ class DishPlate : public Plate {
   bool canTake(int slot) const;
   // Takes an admitted portion into a slot.
   void take(int slot, GameObject* addOn);
+  // Waits 1 s and offers the plate to the customers. Kept for the kinds' timed offer; nothing starts
+  // it (the boost's offer is serveAutoITem's).
+  Routine serveAutoPowerUpWait();
 
   // On its way to a customer or to the bin.
   bool isOnItsWay() const { return isSentToCustomer || inBinFlight_; }
@@ -93,9 +97,21 @@ class DishPlate : public Plate {
   virtual bool readyToServe() const { return isMainItemPlaced; }
   // The kinds with flags of their own clear them with the rest on reset.
   virtual void clearKindFlags() {}
+  // The kinds that build more around a cooked item once it lies on the plate (the burger's lid and
+  // base) do it here, after the punch and before the per-item step.
+  virtual void cookedItemLanded(GameObject* item) {}
+  // The draw order of the kinds whose rule needs more than the holder (DrawOrder::OwnRule).
+  virtual void ownDrawOrder(GameObject* addOn) {}
+  // Right before a serving tap offers the plate.
+  virtual void beforeServingTap() {}
+  // A bun counts like an add-on: its price, the product id and the auto-serve step follow, except
+  // on a plate on its way, which only holds it.
+  void bunPlaced(GameObject* bun) override;
 
  private:
   bool* slotFlag(int slot);
+  // The price and the product id over the order list, in the kind's order, with the item's price.
+  void priceAndName(const TappingItems* placed);
   void offer();
   void binned();
   void sendDelayedTutorialStep();

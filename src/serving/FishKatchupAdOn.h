@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the breakfast-fish ketchup. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the breakfast-fish ketchup. A member of the sauce add-on family (see Sauce).
 class FishKatchupAdOn final : public Sauce {
   Z_COMPONENT(FishKatchupAdOn)
+
+ public:
+  FishKatchupAdOn() : Sauce(Member::FishKatchupAdOn) {}
 };
 
 }  // namespace zestoria

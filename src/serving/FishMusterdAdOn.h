@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the breakfast-fish mustard. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the breakfast-fish mustard. A member of the sauce add-on family (see Sauce).
 class FishMusterdAdOn final : public Sauce {
   Z_COMPONENT(FishMusterdAdOn)
+
+ public:
+  FishMusterdAdOn() : Sauce(Member::FishMusterdAdOn) {}
 };
 
 }  // namespace zestoria

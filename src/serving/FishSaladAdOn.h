@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the breakfast-fish salad. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the breakfast-fish salad. A member of the sauce add-on family (see Sauce).
 class FishSaladAdOn final : public Sauce {
   Z_COMPONENT(FishSaladAdOn)
+
+ public:
+  FishSaladAdOn() : Sauce(Member::FishSaladAdOn) {}
 };
 
 }  // namespace zestoria

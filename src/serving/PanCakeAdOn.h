@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the pancake sauce. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the pancake sauce. A member of the sauce add-on family (see Sauce).
 class PanCakeAdOn final : public Sauce {
   Z_COMPONENT(PanCakeAdOn)
+
+ public:
+  PanCakeAdOn() : Sauce(Member::PanCakeAdOn) {}
 };
 
 }  // namespace zestoria

@@ -7,10 +7,11 @@
 
 namespace zestoria {
 
-// The burger plate. First version: the shared design with its key, names, product id and hint; its
-// tomato-salad (slot 1), lettuce (slot 2) and ketchup (slot 3) slots, the bun halves the bun button
-// shows and the plate number the plate manager gives it before each patty. The lid and base pictures
-// and their drop come with the plate's own task.
+// The burger plate. The bun button shows the bun halves on an empty plate; the patty then lands on
+// the first plate with its halves, which make way for the burger's own base and lid. The lid drops
+// onto the patty (plates 2 and 3 the first time from high up, later at once), and the tomato salad
+// (slot 1), lettuce (slot 2) and ketchup (slot 3) join between base and lid, each at its own height
+// and drawing place, the lid always above them. A serving tap first settles a lid still dropping.
 // A member of the dish-plate family (see DishPlate).
 class PattyPlate final : public DishPlate {
   Z_COMPONENT(PattyPlate)
@@ -27,8 +28,6 @@ class PattyPlate final : public DishPlate {
   int32_t plateNo = -1;      // burger plate 0 to 3, given before each patty
 
   void GetPlateNo(int num) { plateNo = num; }
-  // The patty replaces the bun halves' preview.
-  void placeItem(GameObject* item) override;
 
   bool canAdOnAdded() const { return canTake(1); }   // the tomato salad
   bool canAdOn2Added() const { return canTake(2); }  // the lettuce
@@ -36,6 +35,16 @@ class PattyPlate final : public DishPlate {
   void adAdOn1(GameObject* addOn) { take(1, addOn); }
   void adAdOn2(GameObject* addOn) { take(2, addOn); }
   void adAdOn3(GameObject* addOn) { take(3, addOn); }
+
+ protected:
+  void cookedItemLanded(GameObject* patty) override;
+  void ownDrawOrder(GameObject* addOn) override;
+  void beforeServingTap() override;
+
+ private:
+  GameObject* makePicture(const std::string& name, const std::string& sprite);
+  void dropLid(GameObject* patty);
+  void settleLid();
 };
 
 }  // namespace zestoria

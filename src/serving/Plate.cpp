@@ -68,6 +68,7 @@ void Plate::placeBun(GameObject* bun) {
   else
     Log::error(str("Plate: the bun '", bun->name(), "' carries no order name; '", gameObject()->name(),
                    "' lists nothing for it."));
+  bunPlaced(bun);
 }
 
 }  // namespace zestoria

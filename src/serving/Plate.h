@@ -69,9 +69,10 @@ class Plate : public OrderServingScript {
   virtual void serveAutoITem();
 
   // ---- Non-virtual
-  // A bun clone goes below everything on the plate and adds its order name; price and product id
-  // follow with the next placed item.
+  // A bun clone goes below everything on the plate and adds its order name; then bunPlaced.
   void placeBun(GameObject* bun);
+  // What a kind makes of a bun once it lies on the plate; the base counts nothing more.
+  virtual void bunPlaced(GameObject* bun) {}
   void serveReadyItems() { serveAutoITem(); }
   Routine servePlateAuto();
 };

@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the platter ketchup. First version: the class by which the plate manager
-// routes its portions (a member of the sauce sources, see Sauce).
+// The source of the platter ketchup. A member of the sauce add-on family (see Sauce).
 class PlatterKatchupAdOn final : public Sauce {
   Z_COMPONENT(PlatterKatchupAdOn)
+
+ public:
+  PlatterKatchupAdOn() : Sauce(Member::PlatterKatchupAdOn) {}
 };
 
 }  // namespace zestoria

@@ -1,12 +1,16 @@
 #pragma once
-#include "cooking/TappingItems.h"
+#include "serving/Bun.h"
 
 namespace zestoria {
 
-// The hot-dog-bun source. First version: the component type by which the controller tells a hot-dog
-// bun from a burger bun; the source itself comes with the bun sources' issue.
-class SausagesBun final : public TappingItems {
+// The hot-dog-bun source, for the fish plates. A kind of bun source (see Bun); it has no upgrade.
+class SausagesBun final : public Bun {
   Z_COMPONENT(SausagesBun)
+
+ public:
+  SausagesBun() : Bun(Kind::Sausages) {}
+
+  void upgradeItem() override {}
 };
 
 }  // namespace zestoria

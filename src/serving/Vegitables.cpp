@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "serving/AddOnSource.h"
+
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "level/Tutorial.h"
@@ -81,12 +83,6 @@ const SourceRow& rowOf(Member member) { return kSourceRows[static_cast<size_t>(m
 // The tutorial step the water asks for once the gol-gappa plate has been taught.
 const char* const kWaterTutorialStep = "GG1PLATE";
 
-// A portion lies on a plate: it takes no taps, neither on itself nor on its pictures.
-void stopTaps(GameObject* object) {
-  for (Image* image : object->getComponents<Image>()) image->setTapTarget(false);
-  for (GameObject* child : object->children()) stopTaps(child);
-}
-
 void offTutorial() {
   if (Tutorial::instance.alive()) Tutorial::instance->offTutorial();
 }
@@ -103,53 +99,15 @@ int Vegitables::tierOf(const std::string& prefix) {
 // =====================================================================================================
 // Level start
 
-std::string Vegitables::unlockKey() const { return GameConstants::unlockItemsStatus + gameObject()->name(); }
-
-bool Vegitables::unlockedForLevel() const { return byDefaultUnlock || Prefs::getInt(unlockKey(), 0) == 1; }
-
-void Vegitables::DoActiveItems() {
-  GameObject* self = gameObject();
-  if (!unlockedForLevel()) {
-    self->setActive(false);
-    return;
-  }
-  // The key is stored at once, so the effect and the sound come once in the whole game.
-  const std::string shownKey = unlockKey() + GameConstants::unlockItemsStatusParticles;
-  if (Prefs::getInt(shownKey, 0) == 0) {
-    Prefs::setInt(shownKey, 1);
-    if (GameObject* particles = unlockParticles.get()) {
-      particles->setActive(true);
-      if (auto* effect = particles->getComponent<ParticleEffect>()) effect->play();
-    }
-    if (SoundManager::instance) SoundManager::instance->upgradeItemSound(1);
-  }
-  self->setActive(true);
-  if (GameObject* base = stand()) base->setActive(true);
-}
+void Vegitables::DoActiveItems() { AddOnSource::showForLevel(*this, stand()); }
 
 void Vegitables::upgradeItem() {
   const SourceRow& row = rowOf(member_);
   DoActiveItems();
-
-  const int column = tierOf(*row.ownKey);
-  const std::vector<std::string>* lists[] = {&vegiUpgrade0PlateImage, &vegiUpgrade1PlateImage,
-                                             &vegiUpgrade2PlateImage};
   const int dishTier = row.dishKey ? tierOf(*row.dishKey) : 2;
-  const std::vector<std::string>& plates = *lists[dishTier];
-  const auto entry = static_cast<size_t>(column);
-  // A short list keeps the picture the source had; the price is set all the same.
-  if (entry < plates.size())
-    vegiPlateImage = plates[entry];
-  else
-    Log::error(str("Vegitables: '", gameObject()->name(), "' (", memberName(), ") has no plate picture ", column,
-                   " for dish tier ", dishTier, "; its portions keep '", vegiPlateImage, "'."));
-  Image* picture = getComponent<Image>();
-  if (entry < vegiRawImage.size() && picture)
-    picture->setSprite(vegiRawImage[entry]);
-  else
-    Log::error(str("Vegitables: '", gameObject()->name(), "' (", memberName(), ") has no counter picture ", column,
-                   "; it keeps its picture."));
-
+  AddOnSource::takeTierPictures(*this, memberName(),
+                                {&vegiUpgrade0PlateImage, &vegiUpgrade1PlateImage, &vegiUpgrade2PlateImage}, dishTier,
+                                tierOf(*row.ownKey), vegiRawImage, vegiPlateImage);
   if (ItemsEconomy::instance)
     priceOfItem = saturatingAdd(ItemsEconomy::instance->get(row.price), row.priceBonus);
   else
@@ -174,28 +132,15 @@ void Vegitables::makePortion() {
       Tutorial::instance.alive())
     Tutorial::instance->sendIDForTutorial(kWaterTutorialStep);
 
-  // The portion hangs under the source, where it stands, until a plate takes it or the routing
-  // destroys it.
-  GameObject* copy = self->engine().instantiate(self, self, self->transform().position());
+  GameObject* copy = AddOnSource::copyForPortion(
+      *this, vegiPlateImage, [](const GameObject& child) { return child.getComponent<Vegitables>() != nullptr; });
   if (!copy) return;
   cloneObject = copy;
-  // An earlier portion still under the source (the routing neither took nor destroyed it) is no part
-  // of this one; without this every portion would carry all the earlier ones.
-  for (GameObject* child : copy->children())
-    if (child->getComponent<Vegitables>()) self->engine().destroy(child);
-  copy->transform().setLocalEulerAngles({0, 0, 0});
-
-  auto* portion = copy->getComponent<Vegitables>();
-  Image* picture = copy->getComponent<Image>();
-  if (picture) picture->setSprite(vegiPlateImage);
-  if (portion->unlockParticles) portion->unlockParticles->setActive(false);
   if (row.tap == TapRule::Cream) {
     if (GameObject* second = copy->child(1)) second->setActive(false);
-    if (picture) picture->setColor(Color::white());
+    if (Image* picture = copy->getComponent<Image>()) picture->setColor(Color::white());
   }
-  copy->transform().setLocalScale(Vec3::one());
-  if (picture) picture->setNativeSize();
-  stopTaps(copy);
+  AddOnSource::finishPortion(copy);
   setPrice(copy);
 
   if (vegitableManager) {

@@ -87,8 +87,6 @@ class Vegitables : public TappingItems {
 
  private:
   void makePortion();
-  bool unlockedForLevel() const;
-  std::string unlockKey() const;
 
   Member member_;
 };

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/GameConstants.h"
+#include "level/DrawnTap.h"
 #include "level/LevelHarness.h"
 #include "platform/GameObject.h"
 
@@ -23,29 +24,10 @@ class DosaLevelTest : public LevelTest {
       if (c->name() == name && c->activeInHierarchy()) return c;
     return nullptr;
   }
-  // A tap where the object is drawn, delivered by the hit test in the next frame: at the centre of
-  // its rectangle, or, where something drawn above covers the centre, at the nearest point of the
-  // rectangle that still shows it (as a player taps the part they see).
+  // A tap where the object is drawn, delivered by the hit test in the next frame.
   void tapDrawn(GameObject* target) {
-    ASSERT_NE(target, nullptr);
-    const RectTransform& t = target->transform();
-    auto at = [&](float u, float v) {  // u, v in 0..1 across the rectangle
-      const Vec3 p = t.transformPoint({(u - t.pivot().x) * t.size().x, (v - t.pivot().y) * t.size().y, 0});
-      return Vec2{p.x, p.y};
-    };
-    auto shows = [&](Vec2 point) {
-      for (GameObject* o = engine.hitTest(point); o; o = o->parent())
-        if (o == target) return true;
-      return false;
-    };
-    std::optional<Vec2> point;
-    for (int ring = 0; ring <= 4 && !point; ++ring)
-      for (int i = -ring; i <= ring && !point; ++i)
-        for (int j = -ring; j <= ring && !point; ++j) {
-          const Vec2 p = at(0.5f + 0.1f * static_cast<float>(i), 0.5f + 0.1f * static_cast<float>(j));
-          if (shows(p)) point = p;
-        }
-    ASSERT_TRUE(point.has_value()) << target->name() << " is covered wherever it is drawn";
+    const std::optional<Vec2> point = whereDrawn(engine, target);
+    ASSERT_TRUE(point.has_value()) << (target ? target->name() : "?") << " shows nowhere";
     engine.tapAt(*point);
     frames(1);
   }

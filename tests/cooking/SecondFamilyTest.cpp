@@ -173,8 +173,9 @@ TEST_P(SecondFamilyTest, InstantCookCooksAtOnce) {
   EXPECT_EQ(stove->timeOfStoveForCook, 0.0f);
   frames(kLoadFrames + 6);
   EXPECT_TRUE(item->isCooked);
-  if (!dynamic_cast<FrameAnimatedStove*>(stove))
+  if (!dynamic_cast<FrameAnimatedStove*>(stove)) {
     EXPECT_FLOAT_EQ(item->gameObject()->child(0)->getComponent<Image>()->alpha(), 1.0f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(SecondFamily, SecondFamilyTest, ::testing::ValuesIn(secondFamily()),

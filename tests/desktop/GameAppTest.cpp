@@ -117,8 +117,6 @@ Outcome restaurantFrom(const fs::path& assets) {
   {
     Engine engine;
     registerGameScenes(engine.scenes());
-    engine.scenes().loadScene(kFirstScene);  // makes the single instances every scene needs
-    engine.tick(1.0 / 60);
     engine.scenes().loadScene("IndianTables");
     for (int i = 0; i < 3; ++i) engine.tick(1.0 / 60);
     out.code = engine.findObject("GameManager") ? 0 : 1;

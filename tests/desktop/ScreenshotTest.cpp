@@ -246,6 +246,7 @@ class Robot final : public Component {
         break;
       case 3:
         if (seen->backFrames == 1) {
+          push(windowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
           push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
           push(windowEvent(SDL_WINDOWEVENT_RESTORED));
           next();
@@ -323,6 +324,9 @@ TEST_F(WindowEventsTest, ClicksDragsTheBackKeyMinimisingAndClosingReachTheGame) 
   EXPECT_EQ(seen.pauses, (std::vector<bool>{true, false}));
   EXPECT_TRUE(seen.quitHook);
   EXPECT_TRUE(engine.quitRequested());
+  // The saves' log was folded in where nobody watches a frame: focus lost, minimised, closed (the
+  // display may take the focus away once more by itself).
+  EXPECT_GE(dynamic_cast<MemoryPrefsBackend&>(engine.prefs().backend()).checkpoints, 3);
 }
 
 }  // namespace

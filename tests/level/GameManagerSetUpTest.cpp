@@ -167,8 +167,9 @@ TEST_F(BandTest, FirstBandSwitchesOnItsFixedItemsByLevel) {
     Prefs::deleteKey(GameConstants::GhulabJaminReadyToturial);
     LevelRecord record;
     record.level = c.level;
-    // The curd source shows itself only with its unlock key, which the levels from 10 on list.
-    if (c.ghulabJamin) record.unlocks = {7};
+    // The curd source and the platter salad and ketchup show themselves only with their unlock keys,
+    // which the levels from 10 on list.
+    if (c.ghulabJamin) record.unlocks = {7, 9, 10};
     play(record);
     EXPECT_EQ(isShown("GolGappayButton"), c.golGappay);
     EXPECT_EQ(isShown("GolGapppayWater"), c.golGappay);

@@ -67,7 +67,6 @@
 #include "serving/GolGapppayWater.h"
 #include "serving/NarialPlate.h"
 #include "serving/PanCakePlate.h"
-#include "serving/PattyBun.h"
 #include "serving/Plate.h"
 #include "serving/PlateManager.h"
 #include "serving/PlatterKatchupAdOn.h"
@@ -95,7 +94,6 @@ namespace {
 
 // ---- The dishes no station can make yet, each with the issue that places what it lacks.
 
-const char* const kBurgers = "Burger plate, bun sources and the sauce add-on sources";
 const char* const kPlates = "The sea-food, cake, pancake, egg, gol-gappa, fish and fried-rice plates";
 const char* const kTwoStage =
     "Sweet sources, the two-stage plates, the shashlik and jalebi plates and the holder bowls";
@@ -104,11 +102,9 @@ const char* const kJugs =
     "The glass hubs and the other jugs: lemon drink, coffee mugs, breakfast juice and coffee, soup and waffles";
 const char* const kMachines = "Self-running drink machines and the Indian dishes hub";
 const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
-const char* const kStoves = "The rest of the stoves, the fryer and the auto-serve boost";
 
 const std::map<std::string, const char*> kNotYet = {
-    {"A1", kBurgers},    {"A2", kBurgers},    {"A3", kBurgers},    {"A4", kBurgers},    {"A2_1", kBurgers},
-    {"A3_1", kBurgers},  {"A1_1", kStoves},   {"F1", kPlates},     {"F2", kPlates},     {"F3", kPlates},
+    {"F1", kPlates},     {"F2", kPlates},     {"F3", kPlates},
     {"F4", kPlates},     {"PL1", kPlates},    {"PL2", kPlates},    {"PL3", kPlates},    {"GJ", kPlates},
     {"N1", kPlates},     {"GG1", kPlates},    {"GG2", kPlates},    {"GG3", kPlates},    {"B1_0", kPlates},
     {"B2_0", kPlates},   {"B3_0", kPlates},   {"C1", kPlates},     {"C2", kPlates},     {"C3", kPlates},
@@ -165,6 +161,10 @@ Is has() {
 template <typename... T>
 Is hasAny() {
   return [](const GameObject& o) { return ((o.getComponent<T>() != nullptr) || ...); };
+}
+// The burger station's bun button, which shows the bun halves on a burger plate.
+Is bunButton() {
+  return [](const GameObject& o) { return o.name() == "BunButton"; };
 }
 // A counter source of that cooked food.
 Is food(const char* nameOfItem) {
@@ -337,8 +337,8 @@ const std::vector<Step>& steps() {
        {has<SoupBreakFastJuicer>()},
        has<SoupBreakFastJuicer>(),
        "S1"},
-      {"BURGER", &C::pattyBunToturial, 0, 0, {3, 41}, ByOrder::No, {}, has<PattyBun>(), "A1"},
-      {"BURGERPATTY", &C::pattyToturial, 1, 1, {}, ByOrder::No, {has<PattyBun>()}, food("PATTY"), "A1"},
+      {"BURGER", &C::pattyBunToturial, 0, 0, {3, 41}, ByOrder::No, {}, bunButton(), "A1"},
+      {"BURGERPATTY", &C::pattyToturial, 1, 1, {}, ByOrder::No, {bunButton()}, food("PATTY"), "A1"},
       {"PATTYCOOKED", &C::pattyStoveToturial, 2, 2, {}, ByOrder::No, {has<PattyStove>()}, has<PattyStove>(), "A1"},
       {"A3", &C::pattyVegiToturial, 5, 7, {}, ByOrder::AnyLevel, {}, has<AdOn1>(), "A3", true},
       {"D1", &C::coldDrinkToturial, 4, 0, {}, ByOrder::AnyLevel, {}, has<Juicer>(), "D1"},

@@ -4,17 +4,24 @@
 
 #include "platform/EngineFixture.h"
 #include "platform/Image.h"
+#include "platform/RecordingAudioService.h"
+#include "platform/Services.h"
 #include "platform/SpriteRegistry.h"
 #include "platform/Text.h"
+#include "scenes/MenuScene.h"
 #include "scenes/RestaurantScene.h"
+#include "services/SoundManager.h"
 
 namespace zestoria::test {
 namespace {
 
 class GameScenesTest : public EngineTest {};
 
-TEST_F(GameScenesTest, TheFirstSceneShowsTheNameOnAWarmBackground) {
+// The game opens on its name over a warm background, which shows until "Main Menu" replaces it: the
+// first scene switches to the map track and loads the menu at once.
+TEST_F(GameScenesTest, TheFirstSceneShowsTheNameThenLoadsTheMenuWithTheMapTrack) {
   LogCapture log;
+  Services::useRecorders();
   registerGameScenes(engine.scenes());
   ASSERT_TRUE(engine.scenes().hasScene(kFirstScene));
   engine.scenes().loadScene(kFirstScene);
@@ -43,16 +50,18 @@ TEST_F(GameScenesTest, TheFirstSceneShowsTheNameOnAWarmBackground) {
   EXPECT_LT(std::find(roots.begin(), roots.end(), background), std::find(roots.begin(), roots.end(), title));
   EXPECT_FALSE(log.contains("no sprite named"));
 
-  // Loading it again rebuilds it without piling up objects.
-  const size_t objects = engine.objectCount();
-  engine.scenes().reloadActiveScene();
   step();
-  EXPECT_EQ(engine.objectCount(), objects);
+  EXPECT_EQ(Services::recordedAudio()->musicClip(), SoundManager::instance->levelSelectionMusic);
+  step();
+  EXPECT_EQ(engine.scenes().activeSceneName(), kMenuScene);
+  EXPECT_EQ(engine.findObject("Title"), nullptr);
+  EXPECT_NE(engine.findObject("LanguagePicker"), nullptr);  // a fresh install chooses its language first
 }
 
-TEST_F(GameScenesTest, EveryRestaurantSceneIsRegistered) {
+TEST_F(GameScenesTest, EveryRestaurantSceneAndTheMenuAreRegistered) {
   registerGameScenes(engine.scenes());
   for (const char* name : kRestaurantScenes) EXPECT_TRUE(engine.scenes().hasScene(name)) << name;
+  EXPECT_TRUE(engine.scenes().hasScene(kMenuScene));
 }
 
 }  // namespace

@@ -184,6 +184,7 @@ class BurgerRuleTest : public PlatesTest {
  public:
   void SetUp() override {
     playScene();
+    plates().pattyPlates.clear();  // four plates of the test's own in place of the scene's
     for (int i = 0; i < 4; ++i) {
       PattyPlate* plate = addPlate(&PlateManager::pattyPlates, "Burger" + std::to_string(i), "BURGER_PLATE");
       plate->BunTop = GameObject::create("BunTop" + std::to_string(i));

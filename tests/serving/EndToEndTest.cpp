@@ -12,6 +12,7 @@
 #include "level/LevelHarness.h"
 #include "platform/Image.h"
 #include "serving/GhinghaPlate.h"
+#include "serving/PattyPlate.h"
 #include "stations/Glass.h"
 
 namespace zestoria::test {
@@ -147,6 +148,44 @@ TEST_F(EndToEndTest, AJuiceLevelIsWonByTapsAlone) {
   closeGirlPopup();
 
   for (int n = 0; n < 3; ++n) serveJuice();
+
+  expectWon(record, walletBefore);
+}
+
+// The first restaurant's burgers, "A1" to "A4": buns from the bun button, a patty cooked and tapped
+// onto the plate, the tomato salad, lettuce and ketchup from their sources, and the burger served.
+TEST_F(EndToEndTest, ABurgerLevelIsWonByTapsAlone) {
+  LevelRecord record;
+  record.level = 5;
+  record.gpNumber = 1;  // the Indian kitchen with its burger station
+  record.rows = {{"A1"}, {"A2"}, {"A3"}, {"A4"}};
+  record.customerTime = 200;
+  record.unlocks = {0, 1, 2};  // the tomato salad, lettuce and ketchup
+  record.coins = 40;
+  play(record, "IndianTables");
+  const int32_t walletBefore = walletCoins();
+  closeGirlPopup();
+
+  const std::vector<std::string> addOns = {"AdOn1", "AdOn2", "AdOn3"};
+  const char* const ids[] = {"A1", "A2", "A3", "A4"};
+  const auto* plate = componentOf<PattyPlate>("PattyPlate0");
+  ASSERT_NE(plate, nullptr);
+  for (size_t n = 0; n < 4; ++n) {
+    SCOPED_TRACE(ids[n]);
+    tapOnScreen("BunButton");
+    tapOnScreen("PattySource");
+    const auto* stove = componentOf<Stove>("PattyStove0");
+    ASSERT_NE(stove, nullptr);
+    ASSERT_TRUE(waitFor([&] { return stove->hasDoneCook; }, 10)) << "the patty never cooked";
+    tapOnScreen(stove->itemOnStove.get());
+    ASSERT_TRUE(plate->isPattyAdded) << "no burger plate took the patty";
+    for (size_t k = 0; k < n; ++k) tapOnScreen(addOns[k]);
+    ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(ids[n]); })) << "nobody came for " << ids[n];
+    ASSERT_EQ(plate->idOfProduct, ids[n]);
+    tapOnScreen("PattyPlate0");
+    ASSERT_TRUE(plate->isSentToCustomer) << ids[n] << " was not taken";
+    ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
+  }
 
   expectWon(record, walletBefore);
 }

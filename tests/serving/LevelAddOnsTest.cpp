@@ -1,6 +1,6 @@
-// Content check over the shipped levels: every add-on source that a level's orders need is on the
-// counter when the level starts. A dish whose add-on shows up later than the dish can only be served
-// wrong, so the customer leaves angry through no fault of the player.
+// Content check over the shipped levels: every add-on source (vegetable or sauce) that a level's
+// orders need is on the counter when the level starts. A dish whose add-on shows up later than the
+// dish can only be served wrong, so the customer leaves angry through no fault of the player.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
+#include "serving/Sauce.h"
 #include "serving/Vegitables.h"
 
 namespace zestoria::test {
@@ -59,11 +60,14 @@ class LevelAddOnsTest : public LevelTest, public ::testing::WithParamInterface<B
     startLevel(scene);
     frames(2);
     std::map<std::string, bool> shownByName;  // add-on name -> some source of it is shown
+    auto isAddOnSource = [](const GameObject* o) {
+      return o && (o->getComponent<Vegitables>() || o->getComponent<Sauce>());
+    };
     for (GameObject* root : engine.roots()) {
-      std::vector<Vegitables*> sources;
-      root->getComponentsInChildren<Vegitables>(sources, true);
-      for (const Vegitables* s : sources)
-        if (!s->gameObject()->parent() || !s->gameObject()->parent()->getComponent<Vegitables>())  // not a portion
+      std::vector<TappingItems*> sources;
+      root->getComponentsInChildren<TappingItems>(sources, true);
+      for (const TappingItems* s : sources)
+        if (isAddOnSource(s->gameObject()) && !isAddOnSource(s->gameObject()->parent()))  // not a portion
           shownByName[s->nameOfItem] |= s->gameObject()->activeInHierarchy();
     }
     std::vector<std::string> missing;

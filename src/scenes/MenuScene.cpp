@@ -1,0 +1,401 @@
+#include "scenes/MenuScene.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "menus/Level.h"
+#include "menus/LevelManager.h"
+#include "menus/LocalizationManager.h"
+#include "menus/MainMenu.h"
+#include "menus/MainMenuUI.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/ScrollRect.h"
+#include "platform/Text.h"
+#include "rewards/EnergyHandler.h"
+#include "rewards/NuDailyBonus.h"
+#include "rewards/SetProfileValues.h"
+#include "rewards/Shop.h"
+#include "rewards/SpinWheel.h"
+#include "scenes/ConsentPanel.h"
+#include "scenes/PersistentObjects.h"
+#include "scenes/SceneData.h"
+#include "scenes/SceneObjectReader.h"
+#include "services/Consent.h"
+#include "services/NotificationExample.h"
+
+namespace zestoria {
+namespace {
+
+constexpr const char* kSceneData = "scenes/menu";
+constexpr int kWorlds = 5;
+constexpr int kShopTabs = 3;
+constexpr Vec2 kLevelButtonSize{130, 130};
+constexpr Color kLevelTextColor = Color::white();
+
+// The languages the picker's buttons name, as "SetLanguge(<file>)".
+const char* const kLanguageFiles[] = {"localizedText_en.json",   "localizedText_japanes.json", "localizedText_korean.json",
+                                      "localizedText_indonesia.json", "localizedText_thai.json", "localizedText_turkish.json",
+                                      "localizedText_russia.json"};
+
+class MenuBuilder final {
+ public:
+  explicit MenuBuilder(Engine& engine) : reader_(engine, "Menu scene") {}
+
+  void build() {
+    std::optional<JsonDocument> doc = Resources::loadJson(kSceneData);
+    if (!doc || !doc->root().isObject()) {
+      Log::error("Menu scene: assets/scenes/menu.json is missing or not an object; the menu is empty.");
+      return;
+    }
+    root_ = doc->root();
+    reader_.defineSprites(root_.member("sprites"));
+    reader_.buildNodes(root_.member("tree"), nullptr);
+    makeScrollViews();
+    // Creation order is start order: the level buttons first (they enable the map controller), then
+    // the map controller, whose start-up thus runs before the menu's consent start-up of the same
+    // load (docs/content.md, the menu scene).
+    makeLevelButtons();
+    makeComponents();
+    wire();
+    bindButtons();
+  }
+
+ private:
+  JsonNode value(const char* name) const { return root_.member("values").member(name); }
+  GameObject* find(const std::string& name) const { return reader_.find(name); }
+  template <typename T>
+  T* componentOn(const std::string& name) const {
+    GameObject* object = find(name);
+    T* component = object ? object->getComponent<T>() : nullptr;
+    if (object && !component) Log::error("Menu scene: '" + name + "' lacks a component the wiring needs.");
+    return component;
+  }
+
+  void makeScrollViews() {
+    for (int w = 0; w < kWorlds; ++w) {
+      GameObject* view = find("World" + std::to_string(w));
+      if (!view) continue;
+      auto* scroll = view->addComponent<ScrollRect>();
+      scroll->content = find("World" + std::to_string(w) + "Content");
+      views_.push_back(view);
+      scrolls_.push_back(scroll);
+    }
+  }
+
+  // One button per row of the "levels" table: level, view (-1: the buffet popup), x, y,
+  // requiredKeys, slotKeys, valueOfScroll.
+  void makeLevelButtons() {
+    const JsonNode rows = root_.member("levels");
+    const std::string lock = readText(value("lockImage")).value_or("");
+    for (size_t i = 0; i < rows.count(); ++i) {
+      const JsonNode row = rows.at(i);
+      auto level = row.at(0).asInt();
+      auto view = row.at(1).asInt();
+      auto x = row.at(2).asDouble();
+      auto y = row.at(3).asDouble();
+      auto need = row.at(4).asInt();
+      auto slot = row.at(5).asInt();
+      auto scroll = row.at(6).asDouble();
+      if (!level || !view || !x || !y || !need || !slot || !scroll || *level != static_cast<int>(levels_.size()) + 1) {
+        Log::error(str("Menu scene: ", row.path(), " is not a row for level ", levels_.size() + 1, "; the map stops there."));
+        return;
+      }
+      GameObject* parent = *view < 0 ? find("BuffetTables") : find("World" + std::to_string(*view) + "Content");
+      if (!parent) return;
+      const std::string name = "Level" + std::to_string(*level);
+      GameObject* button = reader_.create(name, parent);
+      button->transform().setLocalPosition({static_cast<float>(*x), static_cast<float>(*y), 0});
+      button->transform().setSize(kLevelButtonSize);
+      Image* face = button->addComponent<Image>(lock);
+
+      GameObject* ring = reader_.create(name + "Ring", button);
+      ring->addComponent<Image>("levelRing")->setTapTarget(false);
+      ring->setActive(false);
+      GameObject* text = reader_.create(name + "Text", button);
+      text->transform().setSize(kLevelButtonSize);
+      Text* label = text->addComponent<Text>(std::to_string(*level), 52);
+      label->setColor(kLevelTextColor);
+      label->setAlignment(TextAlign::MiddleCenter);
+      GameObject* stars = reader_.create(name + "Stars", button);
+      stars->transform().setLocalPosition({0, -85, 0});
+      for (int s = 0; s < 3; ++s) {
+        GameObject* star = reader_.create(name + "Star" + std::to_string(s), stars);
+        star->transform().setLocalPosition({-44.0f + 44.0f * s, 0, 0});
+        star->transform().setSize({40, 40});
+        auto* image = star->addComponent<Image>("starEarned");
+        image->setTapTarget(false);
+        image->setEnabled(false);
+      }
+      GameObject* key = reader_.create(name + "Key", button);
+      key->transform().setLocalPosition({55, 55, 0});
+      key->addComponent<Image>("iconKey")->setTapTarget(false);
+      key->setActive(false);
+
+      auto* l = button->addComponent<Level>();
+      l->levelNumber = *level;
+      l->requiredKeys = *need;
+      l->slotKeys = *slot;
+      l->scrolViewNumber = std::max(0, *view);
+      l->valueOfScroll = static_cast<float>(*scroll);
+      l->lockImage = lock;
+      l->unlockLevelStone = readText(value("unlockLevelStone")).value_or("");
+      l->completeLevelStone = readText(value("completeLevelStone")).value_or("");
+      l->selfImage = face;
+      l->whiteCircle = ring;
+      l->text = text;
+      l->starParent = stars;
+      l->keyObject = key;
+      levels_.push_back(l);
+    }
+  }
+
+  void makeComponents() {
+    map_ = componentOnNew<LevelManager>("LevelSelection");
+    menu_ = componentOnNew<MainMenu>("MainMenuScreen");
+    GameObject* ui = reader_.create("MainMenuUI", nullptr);
+    ui_ = ui->addComponent<MainMenuUI>();
+    notification_ = ui->addComponent<NotificationExample>();
+    profile_ = ui->addComponent<SetProfileValues>();
+    energy_ = componentOnNew<EnergyHandler>("EnergySlot");
+    shop_ = componentOnNew<Shop>("ShopDialogue");
+    bonus_ = reader_.create("DailyBonus", nullptr)->addComponent<NuDailyBonus>();
+    wheel_ = componentOnNew<SpinWheel>("SpinWheel");
+    language_ = reader_.create("LocalizationManager", nullptr)->addComponent<LocalizationManager>();
+    consent_ = buildConsentPanel(nullptr, find("LevelSelection"), find("Loading"));
+    // The language manager shows it when it is to be asked (docs/content.md, the menu scene).
+    consent_->gameObject()->setActive(false);
+  }
+
+  template <typename T>
+  T* componentOnNew(const std::string& name) {
+    GameObject* object = find(name);
+    return object ? object->addComponent<T>() : nullptr;
+  }
+
+  void wire() {
+    for (Level* l : levels_) l->levelManager = map_;
+    if (map_) wireMap(*map_);
+    if (menu_) {
+      menu_->maineMenuUI = ui_;
+      menu_->levelSelection = find("LevelSelection");
+      menu_->shop = shop_;
+    }
+    wireMenuInterface(*ui_);
+    if (energy_) {
+      energy_->mainMenuUI = ui_;
+      energy_->energyForShowOnBar = componentOn<Image>("EnergyIcon");
+      energy_->textForEnergy = componentOn<Text>("EnergyText");
+      energy_->textForEnergyTimer = componentOn<Text>("EnergyTimerText");
+      if (auto minutes = value("energyRefillTimer").asInt()) energy_->energyRefillTimer = *minutes;
+      if (auto most = value("energyBuyAndAdd").asInt()) energy_->energyBuyAndAdd = *most;
+    }
+    if (shop_) {
+      shop_->levelManager = map_;
+      for (int t = 0; t < kShopTabs; ++t) {
+        shop_->gemsAndCoins.push_back(find("ShopPanel" + std::to_string(t)));
+        shop_->coinsAndGemsImages.push_back(componentOn<Image>("ShopTab" + std::to_string(t)));
+        shop_->EnableButtons.push_back("buttonGrey");
+        shop_->DisableButtons.push_back("buttonGreen");
+      }
+    }
+    bonus_->mainMenuUI = ui_;
+    bonus_->dailySpin = find("DailyBonusDialogue");
+    bonus_->notification = notification_;
+    if (Text* reward = componentOn<Text>("DailyBonusReward")) bonus_->TextReward = reward->gameObject();
+    bonus_->price = {"300 Coins", "30 Gems", "20 Gems", "1 No Burn", "1 Instant Cook", "1 Happy Customer", "500 Coins"};
+    if (wheel_) wheel_->dailySpin = find("SpinWheelDialogue");
+  }
+
+  void wireMap(LevelManager& map) {
+    map.mainMenu = menu_;
+    map.mainMenuUi = ui_;
+    for (Level* l : levels_) map.level.push_back(l);
+    map.notification = notification_;
+    map.setProfileValues = profile_;
+    for (GameObject* view : views_) map.scrolViews.push_back(view);
+    for (ScrollRect* scroll : scrolls_) map.scrollValueBar.push_back(scroll);
+    map.Image1 = find("Image1");
+    map.Image2 = find("Image2");
+    map.Image3 = find("Image3");
+    map.Image4 = find("Image4");
+    map.Image5 = find("Image5");
+    map.BuffetButton = find("BuffetButton");
+    map.PointingArrowBuffetButton = find("PointingArrowBuffetButton");
+    map.ticketsText = componentOn<Text>("TicketsText");
+    map.nativeAdObject = find("NativeAdSlot");
+    map.spinWheelObject = find("SpinWheel");
+    wireTargetScreen(map);
+    map.BuffetPopup = find("BuffetPopup");
+    map.TicketsPopup = find("TicketsPopup");
+    map.noJobAvaiableDialogue = find("NoJobDialogue");
+    map.informationDialogue = find("InformationDialogue");
+    map.informationDialogueText = componentOn<Text>("InformationText");
+  }
+
+  // Both target screens share one layout (the buffet screen's objects carry the prefix "Buffet");
+  // the controller's fields are the level screen's, which the buffet screen's open fills as well.
+  void wireTargetScreen(LevelManager& map) {
+    map.targetScreen = find("TargetScreen");
+    map.targetScreenBuffet = find("TargetScreenBuffet");
+    map.textForLevelNumber = componentOn<Text>("TargetLevelText");
+    map.targetText = componentOn<Text>("TargetCount");
+    map.notificationText = componentOn<Text>("TargetSentence");
+    map.timerText = componentOn<Text>("TargetTimerText");
+    map.timeRedStrip = find("TargetRedStrip");
+    map.timer = componentOn<Image>("TargetTimerIcon");
+    map.targetImage = componentOn<Image>("TargetIcon");
+    map.sideTarget = componentOn<Image>("SideTargetIcon");
+    map.fillerOfLevelCounter = componentOn<Image>("TargetStarFill");
+    for (int s = 0; s < 3; ++s) map.levelCounterStars.push_back(componentOn<Image>("TargetStar" + std::to_string(s)));
+    map.levelCounterStarSprite = readTexts(value("levelCounterStarSprite"));
+    map.targetedIcons = readTexts(value("targetedIcons"));
+    map.sideTargetImages = readTexts(value("sideTargetImages"));
+    map.centerPoint = find("TargetCenter");
+    map.leftPoint = find("TargetLeft");
+    map.rightPoint = find("TargetRight");
+  }
+
+  void wireMenuInterface(MainMenuUI& ui) {
+    ui.mainMenu = menu_;
+    ui.energyHandler = energy_;
+    ui.mainMenuScreen = find("MainMenuScreen");
+    ui.levelSelectionScreen = find("LevelSelection");
+    ui.loading = find("Loading");
+    ui.texts = componentOn<Text>("LoadingText");
+    ui.fillLoadingImage = componentOn<Image>("LoadingBar");
+    ui.store = find("ShopDialogue");
+    ui.settingsButtons = find("SettingsButtons");
+    ui.exitDialogue = find("ExitDialogue");
+    for (GameObject* target : reader_.numbered("FanPosition")) ui.buttonsPosition.push_back(target);
+    ui.settingDialogue = find("SettingsDialogue");
+    ui.consentDialogue = consent_->gameObject();
+    ui.gamecenterDialogue = find("GameCenterDialogue");
+    ui.achievementsDialogue = find("AchievementsDialogue");
+    ui.sound = componentOn<Image>("SettingsSoundPicture");
+    ui.music = componentOn<Image>("SettingsMusicPicture");
+    ui.coinsForShowOnBar = componentOn<Image>("CoinsIcon");
+    ui.gemsForShowOnBar = componentOn<Image>("GemsIcon");
+    ui.textForCoins = componentOn<Text>("CoinsText");
+    ui.textForGems = componentOn<Text>("GemsText");
+    ui.gameVersion = componentOn<Text>("VersionText");
+    ui.soundImages = readTexts(value("soundImages"));
+    ui.musicImages = readTexts(value("musicImages"));
+    ui.soundOnOf = {find("SoundOn"), find("SoundOff")};
+    ui.musicOnOf = {find("MusicOn"), find("MusicOff")};
+    ui.Objectsforchqange = {find("MenuPanel"), find("BarPanel"), consent_->gameObject(), find("LanguagePicker")};
+    // This scene's copy switches them when it wakes; the manager kept from an earlier load switches
+    // them later (a language chosen or reopened from the settings).
+    for (LocalizationManager* manager : {language_, LocalizationManager::instance.get()})
+      if (manager)
+        for (size_t i = 0; i < manager->Objectsforchqange.size(); ++i) manager->Objectsforchqange[i] = ui.Objectsforchqange[i];
+    ui.splash = find("Splash");
+    ui.nativeAdObject = find("NativeAdSlot");
+    ui.LanguageSelectionSettingsPopup = find("LanguagePicker");
+  }
+
+  void bindButtons() {
+    using Operation = SceneObjectReader::Operation;
+    const Ref<MainMenuUI> ui(ui_);
+    const Ref<MainMenu> menu(menu_);
+    const Ref<LevelManager> map(map_);
+    const Ref<Shop> shop(shop_);
+    auto onUi = [ui](void (MainMenuUI::*op)()) -> Operation {
+      return [ui, op](GameObject*) {
+        if (ui.alive()) (ui.get()->*op)();
+      };
+    };
+    auto onUiWith = [ui](void (MainMenuUI::*op)(GameObject*)) -> Operation {
+      return [ui, op](GameObject* argument) {
+        if (ui.alive()) (ui.get()->*op)(argument);
+      };
+    };
+    auto onMap = [map](void (LevelManager::*op)()) -> Operation {
+      return [map, op](GameObject*) {
+        if (map.alive()) (map.get()->*op)();
+      };
+    };
+    std::map<std::string, Operation> operations = {
+        {"clickOnPlayButton",
+         [menu](GameObject*) {
+           if (menu.alive()) menu->clickOnPlayButton();
+         }},
+        {"clickOnSettingsButton", onUi(&MainMenuUI::clickOnSettingsButton)},
+        {"clickOnMoreApp", onUi(&MainMenuUI::clickOnMoreApp)},
+        {"clickOnToggleSound", onUi(&MainMenuUI::clickOnToggleSound)},
+        {"clickOnToggleMusic", onUi(&MainMenuUI::clickOnToggleMusic)},
+        {"clickOnAboutUsOrShop", onUiWith(&MainMenuUI::clickOnAboutUsOrShop)},
+        {"clickOnCrossOfDialogues", onUiWith(&MainMenuUI::clickOnCrossOfDialogues)},
+        {"clickOnPlayOn", onUi(&MainMenuUI::clickOnPlayOn)},
+        {"clickOnQuitButton", onUi(&MainMenuUI::clickOnQuitButton)},
+        {"clickOnHomeButton", onUi(&MainMenuUI::clickOnHomeButton)},
+        {"ClickOnCoinToPlus", onUi(&MainMenuUI::ClickOnCoinToPlus)},
+        {"ClickOnGemsTopPlus", onUi(&MainMenuUI::ClickOnGemsTopPlus)},
+        {"clickOnGetFreeCoins", onUi(&MainMenuUI::clickOnGetFreeCoins)},
+        {"clickOnPrivacyButton", onUi(&MainMenuUI::clickOnPrivacyButton)},
+        {"ContactUsClicked", onUi(&MainMenuUI::ContactUsClicked)},
+        {"OnRateUsClicked", onUi(&MainMenuUI::OnRateUsClicked)},
+        {"btnChangeLanguage", onUi(&MainMenuUI::btnChangeLanguage)},
+        {"clinkOnGameCenter", onUi(&MainMenuUI::clinkOnGameCenter)},
+        {"signInGameCenter", onUi(&MainMenuUI::signInGameCenter)},
+        {"signOutGameCenter", onUi(&MainMenuUI::signOutGameCenter)},
+        {"closeGameCenterDialogue", onUi(&MainMenuUI::closeGameCenterDialogue)},
+        {"clickOnShowLeaderBoadCoins", onUi(&MainMenuUI::clickOnShowLeaderBoadCoins)},
+        {"clickOnShowLeaderBoadGems", onUi(&MainMenuUI::clickOnShowLeaderBoadGems)},
+        {"clickOnShowAchievments", onUi(&MainMenuUI::clickOnShowAchievments)},
+        {"clickOnHideAchievments", onUi(&MainMenuUI::clickOnHideAchievments)},
+        {"showAchievements", onUi(&MainMenuUI::showAchievements)},
+        {"hideAchievements", onUi(&MainMenuUI::hideAchievements)},
+        {"clickOnPlayButtonOfTargetScreen", onMap(&LevelManager::clickOnPlayButtonOfTargetScreen)},
+        {"hideTargetScreen", onMap(&LevelManager::hideTargetScreen)},
+        {"hideTargetScreenBuffet", onMap(&LevelManager::hideTargetScreenBuffet)},
+        {"clickOnOkbuttonOfFindJob", onMap(&LevelManager::clickOnOkbuttonOfFindJob)},
+        {"ShowBuffetPopup", onMap(&LevelManager::ShowBuffetPopup)},
+        {"clickOnCrossButtonOfDialogue",
+         [map](GameObject* dialogue) {
+           if (map.alive()) map->clickOnCrossButtonOfDialogue(dialogue);
+         }},
+    };
+    for (const char* file : kLanguageFiles)
+      operations[std::string("SetLanguge(") + file + ")"] = [ui, language = std::string(file)](GameObject*) {
+        if (ui.alive()) ui->SetLanguge(language);
+      };
+    for (int t = 0; t < kShopTabs; ++t)
+      operations["clickOnEnableMode(" + std::to_string(t) + ")"] = [shop, t](GameObject*) {
+        if (shop.alive()) shop->clickOnEnableMode(t);
+      };
+    reader_.bindButtons(operations);
+  }
+
+  SceneObjectReader reader_;
+  JsonNode root_;
+  std::vector<GameObject*> views_;
+  std::vector<ScrollRect*> scrolls_;
+  std::vector<Level*> levels_;
+  LevelManager* map_ = nullptr;
+  MainMenu* menu_ = nullptr;
+  MainMenuUI* ui_ = nullptr;
+  NotificationExample* notification_ = nullptr;
+  SetProfileValues* profile_ = nullptr;
+  EnergyHandler* energy_ = nullptr;
+  Shop* shop_ = nullptr;
+  NuDailyBonus* bonus_ = nullptr;
+  SpinWheel* wheel_ = nullptr;
+  Consent* consent_ = nullptr;
+  LocalizationManager* language_ = nullptr;
+};
+
+}  // namespace
+
+void buildMenuScene(Engine& engine) {
+  ensurePersistentObjects(engine);
+  MenuBuilder(engine).build();
+}
+
+}  // namespace zestoria

@@ -1,0 +1,137 @@
+// The menu scene as the window draws it: the map of a fresh install and the open settings fan.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "DesktopWindow.h"
+#include "Letterbox.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Services.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MenuScene.h"
+#include "services/AdsManager.h"
+#include "services/Consent.h"
+
+namespace zestoria::test {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+class ScreenshotMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+      GTEST_SKIP() << "no display: the screenshot test runs under xvfb-run (package xvfb)";
+    Log::setQuiet(true);
+    Services::useRecorders();
+    std::string error;
+    if (!window.open(DesktopWindow::Settings{960, 540, false}, error)) GTEST_SKIP() << error;
+    Consent::firstRunOnly = true;
+    AdsManager::isMainSplashDone = true;
+    registerGameScenes(engine.scenes());
+  }
+  void TearDown() override { Log::setQuiet(false); }
+
+  // A player who chose English and accepted; today's bonus is behind them.
+  static void returningPlayer() {
+    Prefs::setInt("isLanguageSelected", 1);
+    Prefs::setString("isSelectedSelected", "localizedText_en.json");
+    Prefs::setInt("ConsentValue", 2);
+    Prefs::setInt("TutorialStart", 1);
+    Prefs::setString("dailySpinInMiliSecondsToStore", "9223372036854775000");
+  }
+  void loadMenu() {
+    engine.scenes().loadScene(kMenuScene);
+    frames(90);
+  }
+  void tapOn(const std::string& name) {
+    const Vec3 p = engine.findObject(name)->transform().position();
+    engine.tapAt({p.x, p.y});
+    frames(30);
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) engine.tick(1.0 / 60.0);
+  }
+  // Draws the frame and reads the picture back at canvas points. Kept in the temporary folder when
+  // ZESTORIA_KEEP_SCREENSHOTS is set, for a look.
+  SDL_Surface* shoot(const std::string& name) {
+    const auto file = std::filesystem::temp_directory_path() / ("zestoria-" + name + ".png");
+    window.draw(engine);
+    EXPECT_TRUE(window.saveScreenshot(file));
+    window.present();
+    SDL_Surface* raw = IMG_Load(file.string().c_str());
+    SDL_Surface* surface = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (raw) SDL_FreeSurface(raw);
+    if (!std::getenv("ZESTORIA_KEEP_SCREENSHOTS")) std::filesystem::remove(file);
+    return surface;
+  }
+  static Rgb at(SDL_Surface* s, Vec2 canvas) {
+    const Vec2 o = Letterbox(s->w, s->h).toOutput(canvas);
+    const auto* row = static_cast<const uint8_t*>(s->pixels) + static_cast<int>(o.y) * s->pitch;
+    const uint32_t p = reinterpret_cast<const uint32_t*>(row)[static_cast<int>(o.x)];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+  }
+  static bool isButtonBlue(Rgb c) { return std::abs(c.r - 66) < 12 && std::abs(c.g - 139) < 12 && std::abs(c.b - 202) < 12; }
+  static bool isOpenLevelBlue(Rgb c) { return std::abs(c.r - 47) < 14 && std::abs(c.g - 128) < 14 && std::abs(c.b - 200) < 14; }
+  static bool isMapGreen(Rgb c) { return c.g > c.r + 20 && c.g > c.b + 40; }
+
+  DesktopWindow window;
+  Engine engine;
+};
+
+TEST_F(ScreenshotMenuTest, TheMapOfAFreshInstallAndTheOpenSettingsFan) {
+  returningPlayer();
+  loadMenu();
+  SDL_Surface* map = shoot("map");
+  ASSERT_NE(map, nullptr);
+  // Level 1 is open (blue), level 2 locked (grey), on the green map.
+  const Vec3 one = engine.findObject("Level1")->transform().position();
+  const Vec3 two = engine.findObject("Level2")->transform().position();
+  int blue = 0;
+  for (Vec2 d : {Vec2{58, 0}, Vec2{-58, 0}, Vec2{0, 58}, Vec2{0, -58}, Vec2{41, 41}, Vec2{-41, -41}})
+    blue += isOpenLevelBlue(at(map, {one.x + d.x, one.y + d.y}));
+  EXPECT_GE(blue, 4) << "level 1: its open face around the ring";
+  const Rgb locked = at(map, {two.x + 50, two.y});
+  EXPECT_TRUE(std::abs(locked.r - 141) < 12 && std::abs(locked.g - 141) < 12) << "level 2";
+  EXPECT_TRUE(isMapGreen(at(map, {0, -300})));
+  // The fan is folded: nothing drawn where its first target is.
+  const Vec3 first = engine.findObject("FanPosition0")->transform().position();
+  EXPECT_FALSE(isButtonBlue(at(map, {first.x + 45, first.y})));
+  SDL_FreeSurface(map);
+
+  tapOn("SettingsButton");
+  SDL_Surface* fan = shoot("settings-fan");
+  ASSERT_NE(fan, nullptr);
+  for (int i = 0; i < 6; ++i) {
+    const Vec3 p = engine.findObject("FanPosition" + std::to_string(i))->transform().position();
+    EXPECT_TRUE(isButtonBlue(at(fan, {p.x + 45, p.y}))) << "fan button " << i;
+  }
+  SDL_FreeSurface(fan);
+}
+
+// A first run: the language picker, then the consent screen with its three buttons over the policy.
+TEST_F(ScreenshotMenuTest, TheFirstRunAsksForTheLanguageThenTheConsent) {
+  loadMenu();
+  tapOn("Language0");
+  SDL_Surface* consent = shoot("consent");
+  ASSERT_NE(consent, nullptr);
+  const Vec3 accept = engine.findObject("AcceptButton")->transform().position();
+  const Rgb green = at(consent, {accept.x - 120, accept.y});
+  EXPECT_TRUE(std::abs(green.r - 92) < 14 && std::abs(green.g - 184) < 14 && std::abs(green.b - 92) < 14);
+  const Vec3 decline = engine.findObject("DeclineButton")->transform().position();
+  const Rgb grey = at(consent, {decline.x - 120, decline.y});
+  EXPECT_TRUE(std::abs(grey.r - 158) < 14 && std::abs(grey.g - 158) < 14);
+  SDL_FreeSurface(consent);
+}
+
+}  // namespace
+}  // namespace zestoria::test

@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+
+#include "data/GameConstants.h"
+#include "menus/LevelManager.h"
+#include "platform/GameObject.h"
+#include "platform/Prefs.h"
+#include "platform/Text.h"
+#include "scenes/GameScenes.h"
+#include "scenes/MenuScene.h"
+#include "services/AdsManager.h"
+#include "services/Consent.h"
+#include "services/CoreServicesFixture.h"
+#include "services/NuAdsManager.h"
+
+namespace zestoria::test {
+
+// The game's scenes over recording backends, as a new run has them: the menu loaded through the
+// scene manager, taps at an object's drawn centre through the hit test, time in steps of 1/60 s.
+class MenuTest : public CoreServicesTest {
+ protected:
+  MenuTest() {
+    Consent::firstRunOnly = true;
+    AdsManager::isMainSplashDone = false;
+    NuAdsManager::isFirstPlayDone = false;
+    GameConstants::checkForWatchVideo = GameConstants::checkForWatchVideoDefault;
+    registerGameScenes(engine.scenes());
+  }
+  ~MenuTest() override { GameConstants::checkForWatchVideo = GameConstants::checkForWatchVideoDefault; }
+
+  // A player who chose a language and answered the consent in an earlier run, and saw the daily
+  // bonus today.
+  static void returningPlayer(int consent = Consent::kAccepted) {
+    Prefs::setString("dailySpinInMiliSecondsToStore", std::to_string(wallClock().localMillisSinceYearOne()));
+    Prefs::setInt("isLanguageSelected", 1);
+    Prefs::setString("isSelectedSelected", "localizedText_en.json");
+    Prefs::setInt("ConsentValue", consent);
+    Prefs::setInt("TutorialStart", 1);
+  }
+  // Loads "Main Menu" and runs the frame in which it starts.
+  void loadMenu() {
+    engine.scenes().loadScene(kMenuScene);
+    step(2);
+  }
+  // Past the splash of the run's first menu start, which covers the screen for 5 s.
+  void skipSplash() { stepSeconds(5.1); }
+  // The next run's first menu start (the engine and its saves stay).
+  void nextRun() {
+    if (GameObject* language = object("LocalizationManager")) engine.destroy(language);  // a new process has none
+    step();
+    Consent::firstRunOnly = true;
+    AdsManager::isMainSplashDone = false;
+    loadMenu();
+  }
+
+  GameObject* object(const std::string& name) const;  // active or not
+  bool isShown(const std::string& name) const;
+  std::string label(const std::string& name) const;
+  // A player's tap at the drawn centre of the object, which must be what the hit test finds there.
+  void tapOnScreen(const std::string& name);
+  LevelManager& map() const;
+};
+
+}  // namespace zestoria::test

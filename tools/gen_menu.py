@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+"""Writes assets/scenes/menu.json: the "Main Menu" scene's layout on the 1920x1080 design canvas,
+in the object format of assets/scenes/restaurant.json (docs/content.md), and the table of the map's
+150 level buttons. Edit the tables here and run `python3 tools/gen_menu.py`; commit both files."""
+import json
+import pathlib
+
+OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "menu.json"
+
+# World views: (first level, last level, star total that opens the world).
+WORLDS = [(1, 20, 0), (21, 40, 22), (41, 60, 50), (61, 100, 100), (101, 145, 200)]
+BUFFET = range(146, 151)
+VIEW_HEIGHT = 880    # the scroll views sit below the wallet bar
+STEP = 170           # height between two level buttons
+SNAKE = [-520, -260, 0, 260, 520, 260, 0, -260]  # x of the buttons, repeating up the map
+
+
+def content_height(count):
+    return count * STEP + 340
+
+
+def level_rows():
+    rows = []
+    for view, (first, last, need) in enumerate(WORLDS):
+        count = last - first + 1
+        height = content_height(count)
+        overflow = height - VIEW_HEIGHT
+        slot = WORLDS[view + 1][2] if view + 1 < len(WORLDS) else need
+        for i in range(count):
+            y = -height / 2 + 200 + i * STEP
+            # The scroll value that centres this button in its view (0 bottom, 1 top).
+            value = min(1.0, max(0.0, 0.5 + y / overflow))
+            rows.append([first + i, view, SNAKE[i % len(SNAKE)], round(y), need, slot, round(value, 4)])
+    for i, level in enumerate(BUFFET):
+        rows.append([level, -1, -480 + i * 240, 0, 0, 0, 0.0])
+    return rows
+
+
+def button(name, pos, size, sprite, text, op, arg=None, font=40, **extra):
+    node = {"name": name, "position": pos, "size": size, "sprite": sprite, "text": text, "fontSize": font,
+            "textColor": "#FFFFFF", "button": op}
+    if arg:
+        node["argument"] = arg
+    node.update(extra)
+    return node
+
+
+def label(name, pos, size, text, font=44, **extra):
+    node = {"name": name, "position": pos, "size": size, "text": text, "fontSize": font, "textColor": "#3B2A1E"}
+    node.update(extra)
+    return node
+
+
+def layer(name, dialog):
+    return {"name": name, "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False, "children": [dialog]}
+
+
+def dialog(name, size, children, active=False):
+    return {"name": name, "size": size, "sprite": "dialogPanel", "scale": 0.8, "active": active, "children": children}
+
+
+def close(name, dialog_name, op="clickOnCrossOfDialogues", pos=None):
+    return button(name, pos or [0, -200], [300, 96], "buttonGrey", "Close", op, dialog_name)
+
+
+SPRITES = {
+    "menuBackground": {"shape": "rect", "color": "#F8C77D", "size": [1920, 1080]},
+    "mapBackground": {"shape": "rect", "color": "#9BD27A", "size": [1920, 1080]},
+    "mapPath": {"shape": "roundrect", "color": "#E9D3A4", "size": [120, 120]},
+    "walletBar": {"shape": "rect", "color": "#3B2A1ECC", "size": [1920, 200]},
+    "walletSlot": {"shape": "roundrect", "color": "#FFF4E0", "size": [300, 90]},
+    "dialogBackdrop": {"shape": "rect", "color": "#00000099", "size": [1920, 1080]},
+    "dialogPanel": {"shape": "roundrect", "color": "#FFF4E0", "size": [760, 560]},
+    "buttonGreen": {"shape": "roundrect", "color": "#5CB85C", "size": [300, 96]},
+    "buttonGrey": {"shape": "roundrect", "color": "#9E9E9E", "size": [300, 96]},
+    "buttonRed": {"shape": "roundrect", "color": "#D9534F", "size": [300, 96]},
+    "buttonBlue": {"shape": "roundrect", "color": "#428BCA", "size": [300, 96]},
+    "buttonRound": {"shape": "circle", "color": "#428BCA", "size": [110, 110]},
+    "levelLocked": {"shape": "circle", "color": "#8D8D8D", "size": [130, 130]},
+    "levelOpen": {"shape": "circle", "color": "#2F80C8", "size": [130, 130]},
+    "levelComplete": {"shape": "circle", "color": "#5CB85C", "size": [130, 130]},
+    "levelRing": {"shape": "ring", "color": "#FFFFFF", "size": [170, 170]},
+    "starEarned": {"emoji": "⭐", "size": [44, 44]},
+    "starEmpty": {"emoji": "⭐", "tint": "#555555", "size": [44, 44]},
+    "iconCoins": {"emoji": "🪙", "size": [72, 72]},
+    "iconGems": {"emoji": "💎", "size": [72, 72]},
+    "iconEnergy": {"emoji": "⚡", "size": [72, 72]},
+    "iconKey": {"emoji": "🔑", "size": [56, 56]},
+    "iconTicket": {"emoji": "🎟", "size": [72, 72]},
+    "iconSettings": {"emoji": "⚙", "size": [90, 90]},
+    "iconHome": {"emoji": "🏠", "size": [90, 90]},
+    "iconVideo": {"emoji": "🎬", "size": [72, 72]},
+    "iconSoundOn": {"emoji": "🔊", "size": [80, 80]},
+    "iconSoundOff": {"emoji": "🔇", "size": [80, 80]},
+    "iconMusicOn": {"emoji": "🎵", "size": [80, 80]},
+    "iconMusicOff": {"emoji": "🎵", "tint": "#555555", "size": [80, 80]},
+    "iconTrophy": {"emoji": "🏆", "size": [80, 80]},
+    "iconGames": {"emoji": "🎮", "size": [80, 80]},
+    "iconExit": {"emoji": "🚪", "size": [80, 80]},
+    "iconInfo": {"emoji": "📜", "size": [80, 80]},
+    "iconArrow": {"emoji": "👇", "size": [80, 80]},
+    "iconClock": {"emoji": "⏱", "size": [72, 72]},
+    "iconDishes": {"emoji": "🍽", "size": [96, 96]},
+    "iconThumbsUp": {"emoji": "👍", "size": [96, 96]},
+    "iconTargetCoins": {"emoji": "🪙", "size": [96, 96]},
+    "iconNoBurn": {"emoji": "🔥", "size": [96, 96]},
+    "iconNoBin": {"emoji": "🗑", "size": [96, 96]},
+    "iconNoAngry": {"emoji": "😠", "size": [96, 96]},
+    "redStrip": {"shape": "rect", "color": "#D9534FAA", "size": [500, 8]},
+    "buildingFirst": {"emoji": "🏠", "size": [220, 220]},
+    "buildingSecond": {"emoji": "🏨", "size": [220, 220]},
+    "buildingThird": {"emoji": "🏪", "size": [220, 220]},
+    "buildingFourth": {"emoji": "🏰", "size": [220, 220]},
+    "buildingFifth": {"emoji": "🎡", "size": [220, 220]},
+    "buffetButton": {"emoji": "🍱", "size": [130, 130]},
+    "splashScreen": {"shape": "rect", "color": "#F8C77D", "size": [1920, 1080]},
+    "loadingScreen": {"shape": "rect", "color": "#3B2A1E", "size": [1920, 1080]},
+    "loadingBar": {"shape": "circle", "color": "#FFD54A", "size": [220, 220]},
+    "nativeAdSlot": {"shape": "roundrect", "color": "#FFFFFF00", "size": [600, 160]},
+    "wheel": {"emoji": "🎡", "size": [300, 300]},
+    "giftBonus": {"emoji": "🎁", "size": [200, 200]},
+}
+
+LANGUAGES = [("English", "localizedText_en.json"), ("日本語", "localizedText_japanes.json"),
+             ("한국어", "localizedText_korean.json"), ("Bahasa Indonesia", "localizedText_indonesia.json"),
+             ("ภาษาไทย", "localizedText_thai.json"), ("Türkçe", "localizedText_turkish.json"),
+             ("Русский", "localizedText_russia.json")]
+
+
+def worlds():
+    views = []
+    for view, (first, last, _) in enumerate(WORLDS):
+        height = content_height(last - first + 1)
+        deco = []
+        if view == 0:
+            deco = [{"name": "Image1", "position": [-700, -height / 2 + 560], "sprite": "buildingFirst", "tap": False},
+                    {"name": "Image2", "position": [-700, -height / 2 + 560], "sprite": "buildingSecond", "tap": False,
+                     "active": False}]
+        if view == 3:
+            deco = [{"name": "Image3", "position": [700, -height / 2 + 600], "sprite": "buildingThird", "tap": False},
+                    {"name": "Image4", "position": [700, -height / 2 + 600], "sprite": "buildingFourth", "tap": False,
+                     "active": False}]
+        if view == 4:
+            deco = [{"name": "Image5", "position": [-720, height / 2 - 400], "sprite": "buildingFifth", "tap": False}]
+        views.append({"name": f"World{view}", "position": [0, -100], "size": [1920, VIEW_HEIGHT],
+                      "active": view == 0, "children": [
+                          {"name": f"World{view}Content", "size": [1920, height], "sprite": "mapBackground",
+                           "tap": False, "children": deco}]})
+    return views
+
+
+def tree():
+    settings_fan = [
+        button("FanSound", [840, 440], [110, 110], "buttonRound", "", "clickOnToggleSound", active=False, children=[
+            {"name": "SoundOn", "size": [80, 80], "sprite": "iconSoundOn", "tap": False},
+            {"name": "SoundOff", "size": [80, 80], "sprite": "iconSoundOff", "tap": False, "active": False}]),
+        button("FanMusic", [840, 440], [110, 110], "buttonRound", "", "clickOnToggleMusic", active=False, children=[
+            {"name": "MusicOn", "size": [80, 80], "sprite": "iconMusicOn", "tap": False},
+            {"name": "MusicOff", "size": [80, 80], "sprite": "iconMusicOff", "tap": False, "active": False}]),
+        button("FanSettings", [840, 440], [110, 110], "buttonRound", "", "clickOnAboutUsOrShop", "SettingsDialogue",
+               active=False, children=[{"name": "FanSettingsIcon", "size": [80, 80], "sprite": "iconInfo", "tap": False}]),
+        button("FanGameServices", [840, 440], [110, 110], "buttonRound", "", "clinkOnGameCenter", active=False,
+               children=[{"name": "FanGamesIcon", "size": [80, 80], "sprite": "iconGames", "tap": False}]),
+        button("FanAchievements", [840, 440], [110, 110], "buttonRound", "", "clickOnShowAchievments", active=False,
+               children=[{"name": "FanTrophyIcon", "size": [80, 80], "sprite": "iconTrophy", "tap": False}]),
+        button("FanExit", [840, 440], [110, 110], "buttonRound", "", "clickOnAboutUsOrShop", "ExitDialogue",
+               active=False, children=[{"name": "FanExitIcon", "size": [80, 80], "sprite": "iconExit", "tap": False}]),
+    ]
+    fan_targets = [{"name": f"FanPosition{i}", "position": [840, 300 - i * 140], "size": [10, 10]} for i in range(6)]
+    target_children = [
+        label("TargetLevelText", [0, 230], [600, 80], "1 - 1", 60),
+        {"name": "TargetStars", "position": [0, 150], "size": [300, 60], "children": [
+            {"name": f"TargetStar{i}", "position": [-70 + 70 * i, 0], "size": [56, 56], "sprite": "starEmpty",
+             "tap": False} for i in range(3)]},
+        {"name": "TargetStarFill", "position": [0, 110], "size": [300, 12], "sprite": "redStrip", "fill": "horizontal",
+         "fillAmount": 0, "color": "#FFD54A", "tap": False},
+        {"name": "TargetCenter", "position": [0, 10], "size": [10, 10]},
+        {"name": "TargetLeft", "position": [-150, 10], "size": [10, 10]},
+        {"name": "TargetRight", "position": [150, 10], "size": [10, 10]},
+        {"name": "TargetIcon", "position": [0, 10], "size": [110, 110], "sprite": "iconTargetCoins", "tap": False,
+         "children": [label("TargetCount", [0, -80], [220, 60], "", 40)]},
+        {"name": "SideTargetIcon", "position": [150, 10], "size": [110, 110], "sprite": "iconNoBurn", "tap": False,
+         "enabled": False},
+        {"name": "TargetTimerIcon", "position": [-240, -100], "size": [72, 72], "sprite": "iconClock", "tap": False},
+        label("TargetTimerText", [-140, -100], [160, 60], "", 40),
+        {"name": "TargetRedStrip", "position": [0, -140], "size": [500, 8], "sprite": "redStrip", "tap": False},
+        label("TargetSentence", [0, -190], [680, 90], "", 34),
+        button("TargetPlayButton", [120, -290], [300, 96], "buttonGreen", "Play", "clickOnPlayButtonOfTargetScreen"),
+    ]
+    buffet_children = [dict(c) for c in target_children]
+    for c in buffet_children:
+        c["name"] = "Buffet" + c["name"]
+        if "children" in c:
+            c["children"] = [dict(g, name="Buffet" + g["name"]) for g in c["children"]]
+    return [
+        {"name": "MenuBackground", "size": [1920, 1080], "sprite": "menuBackground", "tap": False},
+        {"name": "MenuPanel", "size": [1920, 1080], "children": [
+            {"name": "MainMenuScreen", "size": [1920, 1080], "children": [
+                label("MenuTitle", [0, 200], [1400, 240], "Zestoria", 160),
+                button("MenuPlayButton", [0, -150], [400, 120], "buttonGreen", "Play", "clickOnPlayButton", font=60)]},
+            {"name": "LevelSelection", "size": [1920, 1080], "children": worlds() + [
+                {"name": "BuffetButton", "position": [820, -420], "size": [130, 130], "sprite": "buffetButton",
+                 "button": "ShowBuffetPopup", "active": False, "children": [
+                     label("TicketsText", [0, -80], [200, 50], "x0", 36)]},
+                {"name": "PointingArrowBuffetButton", "position": [820, -290], "size": [80, 80], "sprite": "iconArrow",
+                 "tap": False, "active": False},
+                {"name": "SpinWheel", "size": [10, 10], "children": [
+                    {"name": "SpinWheelOffer", "active": False, "size": [10, 10]}]},
+            ]}]},
+        {"name": "BarPanel", "size": [1920, 1080], "children": [
+            {"name": "WalletBar", "position": [0, 440], "size": [1920, 200], "sprite": "walletBar", "tap": False,
+             "children": [
+                 {"name": "CoinsSlot", "position": [-620, 0], "size": [300, 90], "sprite": "walletSlot", "tap": False,
+                  "children": [
+                      {"name": "CoinsIcon", "position": [-150, 0], "size": [80, 80], "sprite": "iconCoins", "tap": False},
+                      label("CoinsText", [0, 0], [200, 70], "0", 44),
+                      button("CoinsPlus", [150, 0], [70, 70], "buttonRound", "+", "ClickOnCoinToPlus")]},
+                 {"name": "GemsSlot", "position": [-220, 0], "size": [300, 90], "sprite": "walletSlot", "tap": False,
+                  "children": [
+                      {"name": "GemsIcon", "position": [-150, 0], "size": [80, 80], "sprite": "iconGems", "tap": False},
+                      label("GemsText", [0, 0], [200, 70], "0", 44),
+                      button("GemsPlus", [150, 0], [70, 70], "buttonRound", "+", "ClickOnGemsTopPlus")]},
+                 {"name": "EnergySlot", "position": [180, 0], "size": [300, 90], "sprite": "walletSlot", "tap": False,
+                  "children": [
+                      {"name": "EnergyIcon", "position": [-150, 0], "size": [80, 80], "sprite": "iconEnergy", "tap": False},
+                      {"name": "EnergyCount", "size": [200, 70], "children": [label("EnergyText", [0, 0], [200, 70], "0", 44)]},
+                      {"name": "EnergyTimer", "size": [200, 70], "active": False, "children": [
+                          label("EnergyTimerText", [0, 0], [200, 70], "", 40)]}]},
+                 button("FreeCoinsButton", [480, 0], [110, 110], "buttonRound", "", "clickOnGetFreeCoins", children=[
+                     {"name": "FreeCoinsIcon", "size": [72, 72], "sprite": "iconVideo", "tap": False}]),
+                 button("HomeButton", [650, 0], [110, 110], "buttonRound", "", "clickOnHomeButton", children=[
+                     {"name": "HomeIcon", "size": [80, 80], "sprite": "iconHome", "tap": False}]),
+             ]},
+            {"name": "SettingsButtons", "position": [0, 0], "size": [10, 10], "children": settings_fan},
+            button("SettingsButton", [840, 440], [110, 110], "buttonRound", "", "clickOnSettingsButton", children=[
+                {"name": "SettingsIcon", "size": [90, 90], "sprite": "iconSettings", "tap": False}]),
+            {"name": "FanPositions", "size": [10, 10], "children": fan_targets},
+            label("VersionText", [860, -510], [200, 50], "", 28),
+            {"name": "NativeAdSlot", "position": [0, -450], "size": [600, 160], "sprite": "nativeAdSlot", "tap": False},
+        ]},
+        layer("TargetLayer", dialog("TargetScreen", [760, 700], target_children + [
+            button("TargetCloseButton", [-200, -290], [200, 96], "buttonGrey", "Back", "hideTargetScreen")])),
+        layer("BuffetTargetLayer", dialog("TargetScreenBuffet", [760, 700], buffet_children + [
+            button("BuffetTargetCloseButton", [-200, -290], [200, 96], "buttonGrey", "Back", "hideTargetScreenBuffet")])),
+        layer("BuffetLayer", dialog("BuffetPopup", [1300, 520], [
+            label("BuffetTitle", [0, 190], [900, 80], "Buffet tables", 56),
+            {"name": "BuffetTables", "size": [1200, 200]},
+            close("BuffetClose", "BuffetPopup", "clickOnCrossButtonOfDialogue", [0, -190])])),
+        layer("TicketsLayer", dialog("TicketsPopup", [760, 460], [
+            label("TicketsPopupText", [0, 80], [640, 160], "You need a ticket to play a buffet table.", 40),
+            close("TicketsClose", "TicketsPopup", "clickOnCrossButtonOfDialogue", [0, -140])])),
+        layer("InformationLayer", dialog("InformationDialogue", [760, 460], [
+            label("InformationText", [0, 60], [640, 200], "", 40),
+            button("InformationOk", [0, -140], [300, 96], "buttonGreen", "OK", "clickOnCrossButtonOfDialogue",
+                   "InformationDialogue")])),
+        layer("NoJobLayer", dialog("NoJobDialogue", [760, 460], [
+            label("NoJobText", [0, 60], [640, 200], "No Job Availbale", 48),
+            button("NoJobOk", [0, -140], [300, 96], "buttonGreen", "OK", "clickOnOkbuttonOfFindJob")])),
+        layer("SettingsLayer", dialog("SettingsDialogue", [760, 640], [
+            label("SettingsTitle", [0, 240], [600, 80], "Settings", 60),
+            {"name": "SettingsSoundPicture", "position": [-300, 240], "size": [80, 80], "sprite": "iconSoundOn",
+             "tap": False},
+            {"name": "SettingsMusicPicture", "position": [300, 240], "size": [80, 80], "sprite": "iconMusicOn",
+             "tap": False},
+            button("SettingsPrivacy", [0, 120], [420, 96], "buttonBlue", "Privacy Policy", "clickOnPrivacyButton"),
+            button("SettingsContact", [0, 10], [420, 96], "buttonBlue", "Contact us", "ContactUsClicked"),
+            button("SettingsRate", [0, -100], [420, 96], "buttonBlue", "Rate Us", "OnRateUsClicked"),
+            button("SettingsLanguage", [0, -210], [420, 96], "buttonBlue", "Language", "btnChangeLanguage"),
+            close("SettingsClose", "SettingsDialogue", pos=[0, -320])])),
+        layer("ExitLayer", dialog("ExitDialogue", [760, 460], [
+            label("ExitText", [0, 90], [640, 140], "Are you sure?", 52),
+            button("ExitStay", [-170, -120], [300, 96], "buttonGreen", "Continue", "clickOnPlayOn"),
+            button("ExitQuit", [170, -120], [300, 96], "buttonRed", "Exit", "clickOnQuitButton")])),
+        layer("GameCenterLayer", dialog("GameCenterDialogue", [760, 640], [
+            label("GameCenterTitle", [0, 240], [600, 80], "Game services", 56),
+            button("GameCenterSignIn", [-170, 110], [300, 96], "buttonGreen", "Sign in", "signInGameCenter"),
+            button("GameCenterSignOut", [170, 110], [300, 96], "buttonRed", "Sign out", "signOutGameCenter"),
+            button("LeaderboardCoins", [-170, -10], [300, 96], "buttonBlue", "Coins", "clickOnShowLeaderBoadCoins"),
+            button("LeaderboardGems", [170, -10], [300, 96], "buttonBlue", "Gems", "clickOnShowLeaderBoadGems"),
+            button("GameCenterClose", [0, -200], [300, 96], "buttonGrey", "Close", "closeGameCenterDialogue")])),
+        {"name": "AchievementsDialogue", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False, "children": [
+            label("AchievementsTitle", [0, 300], [800, 90], "Achivements", 64, textColor="#FFFFFF"),
+            dialog("AchievementsList", [900, 500], [label("AchievementsEmpty", [0, 0], [800, 200], "Serve 1000 customers", 44)]),
+            button("AchievementsClose", [0, -380], [300, 96], "buttonGrey", "Close", "clickOnHideAchievments")]},
+        layer("ShopLayer", dialog("ShopDialogue", [1100, 700], [
+            label("ShopTitle", [0, 280], [600, 80], "Shop", 60),
+            {"name": "ShopTab0", "position": [-300, 180], "size": [300, 96], "sprite": "buttonGrey", "text": "Coins",
+             "fontSize": 40, "textColor": "#FFFFFF", "button": "clickOnEnableMode(0)"},
+            {"name": "ShopTab1", "position": [0, 180], "size": [300, 96], "sprite": "buttonGrey", "text": "Gems",
+             "fontSize": 40, "textColor": "#FFFFFF", "button": "clickOnEnableMode(1)"},
+            {"name": "ShopTab2", "position": [300, 180], "size": [300, 96], "sprite": "buttonGrey", "text": "Boosts",
+             "fontSize": 40, "textColor": "#FFFFFF", "button": "clickOnEnableMode(2)"},
+            {"name": "ShopPanel0", "position": [0, -20], "size": [900, 260], "children": [
+                label("ShopPanel0Text", [0, 0], [800, 200], "Coins", 44)]},
+            {"name": "ShopPanel1", "position": [0, -20], "size": [900, 260], "active": False, "children": [
+                label("ShopPanel1Text", [0, 0], [800, 200], "Gems", 44)]},
+            {"name": "ShopPanel2", "position": [0, -20], "size": [900, 260], "active": False, "children": [
+                label("ShopPanel2Text", [0, 0], [800, 200], "Boosts", 44)]},
+            close("ShopClose", "ShopDialogue", pos=[0, -280])])),
+        {"name": "DailyBonusDialogue", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False, "children": [
+            dialog("DailyBonusPanel", [900, 560], [
+                label("DailyBonusTitle", [0, 200], [700, 80], "Daily Bonus", 60),
+                {"name": "DailyBonusGift", "position": [0, 40], "size": [200, 200], "sprite": "giftBonus", "tap": False},
+                label("DailyBonusReward", [0, -110], [700, 70], "", 44),
+                close("DailyBonusClose", "DailyBonusDialogue", "clickOnCrossButtonOfDialogue", [0, -210])], active=True)]},
+        {"name": "SpinWheelDialogue", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False, "children": [
+            dialog("SpinWheelPanel", [900, 600], [
+                label("SpinWheelTitle", [0, 230], [700, 80], "Spin", 60),
+                {"name": "SpinWheelPicture", "position": [0, 20], "size": [300, 300], "sprite": "wheel", "tap": False},
+                close("SpinWheelClose", "SpinWheelDialogue", "clickOnCrossButtonOfDialogue", [0, -230])], active=True)]},
+        {"name": "LanguagePicker", "size": [1920, 1080], "sprite": "menuBackground", "children": [
+            label("LanguageTitle", [0, 400], [1200, 100], "Choose your language", 64)] + [
+            button(f"Language{i}", [-330 + 660 * (i % 2), 250 - 130 * (i // 2)], [600, 110], "buttonBlue", text,
+                   f"SetLanguge({file})", font=44) for i, (text, file) in enumerate(LANGUAGES)]},
+        {"name": "Splash", "size": [1920, 1080], "sprite": "splashScreen", "active": False, "children": [
+            label("SplashTitle", [0, 60], [1400, 240], "Zestoria", 160),
+            label("SplashLine", [0, -120], [1400, 80], "Cook, serve, smile!", 56)]},
+        {"name": "Loading", "size": [1920, 1080], "sprite": "loadingScreen", "active": False, "children": [
+            {"name": "LoadingBar", "size": [220, 220], "sprite": "loadingBar", "fill": "radial", "fillAmount": 0,
+             "tap": False},
+            label("LoadingText", [0, -200], [400, 80], "10%", 56, textColor="#FFFFFF")]},
+    ]
+
+
+def main():
+    doc = {
+        "sprites": SPRITES,
+        "values": {
+            "lockImage": "levelLocked", "unlockLevelStone": "levelOpen", "completeLevelStone": "levelComplete",
+            "levelCounterStarSprite": ["starEmpty", "starEarned"],
+            "targetedIcons": ["iconTargetCoins", "iconDishes", "iconThumbsUp"],
+            "sideTargetImages": ["", "iconNoBurn", "iconNoBin", "iconNoAngry"],
+            "soundImages": ["iconSoundOn", "iconSoundOff"], "musicImages": ["iconMusicOn", "iconMusicOff"],
+            "energyRefillTimer": 20, "energyBuyAndAdd": 5,
+            "levelColumns": ["level", "view", "x", "y", "requiredKeys", "slotKeys", "valueOfScroll"],
+        },
+        "tree": tree(),
+        "levels": level_rows(),
+    }
+    text = json.dumps(doc, ensure_ascii=False, indent=1)
+    OUT.write_text(text + "\n", encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
