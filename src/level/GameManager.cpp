@@ -45,6 +45,7 @@
 #include "stations/GlassHolderManager.h"
 #include "stations/Juicer.h"
 #include "stations/LemonDrinkJuicer.h"
+#include "stations/PieMaker.h"
 #include "stations/SoupBreakFastJuicer.h"
 #include "stations/WafleHolderManager.h"
 #include "stations/WafleJuicer.h"
@@ -447,6 +448,8 @@ void GameManager::UpgradeItemsAllItems() {
   if (coffeeHolderManager) coffeeHolderManager->upgradeGlassHolders();
   if (sauceManager) sauceManager->upgradSauce();
   if (dessertHolderManager) dessertHolderManager->upgradeCakeHolder();
+  // The oven stands on layout 1, so it is refreshed on every layout.
+  if (pieMaker) pieMaker->upgradeItem();
 }
 
 void GameManager::activePowerUp(int number) {
@@ -461,6 +464,7 @@ void GameManager::activePowerUp(int number) {
       if (stoveManager) stoveManager->activeInstantCooking();
       if (sauceManager) sauceManager->instantCookPowerUp();
       if (vegitableManager) vegitableManager->activeInstantCooking();
+      if (pieMaker) pieMaker->activeInstantCooking();
       break;
     case kDoubleCoins:
       doubleCoinsOn = true;

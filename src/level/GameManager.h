@@ -25,6 +25,7 @@ class GlassHolderManager;
 class Image;
 class Juicer;
 class LemonDrinkJuicer;
+class PieMaker;
 class PlateManager;
 class PowerUp;
 class SauceManager;
@@ -70,6 +71,7 @@ class GameManager final : public Component {
   Ref<WafleJuicer> waflejuicer1, waflejuicer2, waflejuicer3;
   Ref<CoffeeJuicer> coffeejuicer;
   Ref<CakeMaker> cakeMaker;
+  Ref<PieMaker> pieMaker;  // the pie oven; set by the scene, may be empty
   Ref<PowerUp> powerUps;
   Ref<CupCakes> cupCakes;  // the cupcake station; may be empty
   // Each dialog sits under a parent overlay that is shown and hidden with it.

@@ -1,4 +1,5 @@
 #include "scenes/RestaurantCustomers.h"
+#include "scenes/RestaurantDesserts.h"
 #include "scenes/RestaurantDrinks.h"
 #include "scenes/RestaurantKitchen.h"
 #include "scenes/RestaurantServing.h"
@@ -11,6 +12,7 @@ const std::vector<RestaurantPart>& restaurantParts() {
       {addKitchenObjects, wireKitchen},
       {addServingObjects, wireServing},
       {addDrinksObjects, wireDrinks},
+      {addDessertsObjects, wireDesserts},
   };
   return parts;
 }

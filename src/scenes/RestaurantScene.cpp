@@ -46,6 +46,7 @@
 #include "stations/GlassHolderManager.h"
 #include "stations/Juicer.h"
 #include "stations/LemonDrinkJuicer.h"
+#include "stations/PieMaker.h"
 #include "stations/WafleHolderManager.h"
 #include "stations/WafleJuicer.h"
 
@@ -199,6 +200,7 @@ class RestaurantBuilder final : public RestaurantContext {
     gm.waflejuicer3 = componentOn<WafleJuicer>("WafleJuicer3");
     gm.coffeejuicer = componentOn<CoffeeJuicer>("CoffeeJuicer");
     gm.cakeMaker = componentOn<CakeMaker>("CakeMaker");
+    gm.pieMaker = componentOn<PieMaker>("PieMaker");
     gm.rateDialogue = find("RateDialogue");
     gm.shopDialogue = find("ShopDialogue");
     gm.warningDialogue = find("WarningDialogue");

@@ -11,6 +11,7 @@
 #include "level/Tutorial.h"
 #include "platform/RecordingAudioService.h"
 #include "platform/Services.h"
+#include "platform/Tween.h"
 #include "services/SoundManager.h"
 #include "serving/PattyBun.h"
 #include "serving/PlateManager.h"
@@ -118,10 +119,11 @@ TEST_F(RelayTest, EveryForwarderReachesItsTarget) {
        [](G& g, GameObject*) { return g.waflejuicer2->placeJugOnOriginalPlaceCalls; }},
       {"placeWafleJugOnOriginalPlace3", [](G& g, GameObject*) { g.placeWafleJugOnOriginalPlace3(); },
        [](G& g, GameObject*) { return g.waflejuicer3->placeJugOnOriginalPlaceCalls; }},
+      // The sea-food scene has no dessert holders: what reaches the hub flies to its trash.
       {"sendCakeOnPositions", [](G& g, GameObject* o) { g.sendCakeOnPositions(o); },
-       [](G& g, GameObject* o) { return times(g.dessertHolderManager->cakes, o); }},
+       [](G&, GameObject* o) { return Tweens::isTweening(o) ? 1 : 0; }},
       {"sendPieOnPositions", [](G& g, GameObject* o) { g.sendPieOnPositions(o); },
-       [](G& g, GameObject* o) { return times(g.dessertHolderManager->pies, o); }},
+       [](G&, GameObject* o) { return Tweens::isTweening(o) ? 1 : 0; }},
       {"sendSodaGlassOnPositions", [](G& g, GameObject* o) { g.sendSodaGlassOnPositions(o); },
        [](G& g, GameObject* o) { return times(g.glassHolderManager->sodaGlasses, o); }},
       {"sendSodaWafleOnPositions", [](G& g, GameObject* o) { g.sendSodaWafleOnPositions(o); },

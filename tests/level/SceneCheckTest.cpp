@@ -77,12 +77,14 @@
 #include "stations/BreakFastCoffee.h"
 #include "stations/BreakFastJuicer.h"
 #include "stations/CoffeHolderManager.h"
+#include "stations/CakeMaker.h"
 #include "stations/CoffeeJuicer.h"
 #include "stations/DessertHolderManager.h"
 #include "stations/Glass.h"
 #include "stations/GlassHolderManager.h"
 #include "stations/Juicer.h"
 #include "stations/LemonDrinkJuicer.h"
+#include "stations/PieMaker.h"
 #include "stations/SoupBreakFastJuicer.h"
 #include "stations/WafleHolderManager.h"
 #include "stations/WafleJuicer.h"
@@ -100,7 +102,6 @@ const char* const kJugs =
     "The glass hubs and the other jugs: lemon drink, coffee mugs, breakfast juice and coffee, soup and waffles";
 const char* const kMachines = "Self-running drink machines and the Indian dishes hub";
 const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
-const char* const kDesserts = "Dessert makers and the dessert hub: cakes and pies";
 
 const std::map<std::string, const char*> kNotYet = {
     {"F1", kPlates},     {"F2", kPlates},     {"F3", kPlates},
@@ -116,7 +117,6 @@ const std::map<std::string, const char*> kNotYet = {
     {"B2_3", kBoards},   {"B3_3", kBoards},   {"D6", kJugs},       {"S1", kJugs},       {"D2", kJugs},
     {"W1", kJugs},       {"D3", kJugs},       {"D4", kJugs},       {"D1_0", kMachines}, {"C1_1", kMachines},
     {"C1_2", kMachines}, {"D1_3", kMachines}, {"D1_1", kMakers},   {"D1_2", kMakers},   {"C1_3", kMakers},
-    {"C1_0", kDesserts},
 };
 
 // ---- Levels and scenes
@@ -436,8 +436,11 @@ const std::vector<Step>& steps() {
 // ---- What a level shows
 
 // The order names a shown object gives: counter sources and add-ons by their order name, unlocked
-// plates by theirs, and glasses by their drink (a jug serves only through its glasses).
-void addGiven(const GameObject& o, std::set<std::string>& given) {
+// plates by theirs, and glasses by their drink (a jug serves only through its glasses); a dessert
+// maker gives its dessert whole, by product id.
+void addGiven(const GameObject& o, std::set<std::string>& given, std::set<std::string>& made) {
+  if (o.getComponent<CakeMaker>()) made.insert(ProductsGame::instance->cake_ID());
+  if (o.getComponent<PieMaker>()) made.insert(ProductsGame::instance->pie_ID());
   if (const auto* item = o.getComponent<TappingItems>(); item && !item->nameOfItem.empty())
     given.insert(item->nameOfItem);
   if (const auto* plate = o.getComponent<Plate>(); plate && !plate->isLocked && !plate->nameOfItem.empty())
@@ -461,6 +464,7 @@ void walk(GameObject* o, const std::function<void(GameObject&)>& visit) {
 // One started level, as far as the check reads it.
 struct Look {
   std::set<std::string> given;
+  std::set<std::string> made;                                   // product ids a shown maker makes whole
   std::set<std::string> sentByStations;                         // step ids
   std::map<std::string, std::string> bubbleProblems;            // step id -> what is wrong with its bubble
   std::set<std::string> aboutShown;                             // step ids whose object is shown
@@ -613,7 +617,7 @@ class SceneCheckTest : public LevelTest {
       walk(root, [&](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         shown.emplace(o.name(), &o);
-        addGiven(o, look.given);
+        addGiven(o, look.given, look.made);
         for (const Step& step : steps()) {
           if (step.about(o)) look.aboutShown.insert(step.id);
           for (const Is& sender : step.senders)
@@ -651,6 +655,7 @@ class SceneCheckTest : public LevelTest {
       for (const std::string& ingredient : ProductsGame::instance->getIngridientsList(id))
         if (!look.given.count(ingredient)) missing.push_back(ingredient);
       if (ProductsGame::instance->getIngridientsList(id).empty()) missing.push_back("(no recipe)");
+      if (look.made.count(id)) missing.clear();
       if (kNotYet.count(id)) {
         levelsOfNotYet[id].push_back(level);
         if (!missing.empty()) notYetMissing[id].insert(level);
