@@ -313,21 +313,11 @@ class MenuBuilder final {
     const Ref<MainMenu> menu(menu_);
     const Ref<LevelManager> map(map_);
     const Ref<Shop> shop(shop_);
-    auto onUi = [ui](void (MainMenuUI::*op)()) -> Operation {
-      return [ui, op](GameObject*) {
-        if (ui.alive()) (ui.get()->*op)();
-      };
+    auto onUi = [ui](void (MainMenuUI::*op)()) { return SceneObjectReader::callOn(ui, op); };
+    auto onUiWith = [ui](void (MainMenuUI::*op)(GameObject*)) {
+      return SceneObjectReader::callOnWith(ui, op);
     };
-    auto onUiWith = [ui](void (MainMenuUI::*op)(GameObject*)) -> Operation {
-      return [ui, op](GameObject* argument) {
-        if (ui.alive()) (ui.get()->*op)(argument);
-      };
-    };
-    auto onMap = [map](void (LevelManager::*op)()) -> Operation {
-      return [map, op](GameObject*) {
-        if (map.alive()) (map.get()->*op)();
-      };
-    };
+    auto onMap = [map](void (LevelManager::*op)()) { return SceneObjectReader::callOn(map, op); };
     std::map<std::string, Operation> operations = {
         {"clickOnPlayButton",
          [menu](GameObject*) {

@@ -389,33 +389,15 @@ class RestaurantBuilder final : public RestaurantContext {
     using Call = Operation;
     const Ref<GameManager> gm(gm_);
     const Ref<UiMAnager> ui(ui_);
-    auto onGm = [gm](void (GameManager::*op)()) -> Call {
-      return [gm, op](GameObject*) {
-        if (gm.alive()) (gm.get()->*op)();
-      };
-    };
-    auto onUi = [ui](void (UiMAnager::*op)()) -> Call {
-      return [ui, op](GameObject*) {
-        if (ui.alive()) (ui.get()->*op)();
-      };
-    };
+    auto onGm = [gm](void (GameManager::*op)()) { return SceneObjectReader::callOn(gm, op); };
+    auto onUi = [ui](void (UiMAnager::*op)()) { return SceneObjectReader::callOn(ui, op); };
     const Ref<GameComplete> end(complete_);
     const Ref<Tutorial> guide(tutorial_);
-    auto onEnd = [end](void (GameComplete::*op)()) -> Call {
-      return [end, op](GameObject*) {
-        if (end.alive()) (end.get()->*op)();
-      };
-    };
+    auto onEnd = [end](void (GameComplete::*op)()) { return SceneObjectReader::callOn(end, op); };
     const Ref<AutoServeCustomerBoost> boost(autoServe_);
-    auto onBoost = [boost](void (AutoServeCustomerBoost::*op)()) -> Call {
-      return [boost, op](GameObject*) {
-        if (boost.alive()) (boost.get()->*op)();
-      };
-    };
-    auto onBoostDialog = [boost](void (AutoServeCustomerBoost::*op)(GameObject*)) -> Call {
-      return [boost, op](GameObject* dialogue) {
-        if (boost.alive()) (boost.get()->*op)(dialogue);
-      };
+    auto onBoost = [boost](void (AutoServeCustomerBoost::*op)()) { return SceneObjectReader::callOn(boost, op); };
+    auto onBoostDialog = [boost](void (AutoServeCustomerBoost::*op)(GameObject*)) {
+      return SceneObjectReader::callOnWith(boost, op);
     };
     std::map<std::string, Call> operations = {
         {"clickOnPowerUp", onBoost(&AutoServeCustomerBoost::clickOnPowerUp)},

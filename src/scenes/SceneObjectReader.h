@@ -21,6 +21,20 @@ class SceneObjectReader {
   using Attach = std::function<void(GameObject*)>;
   using Operation = std::function<void(GameObject* argument)>;
 
+  // A button's operation on a component of the scene: a tap after the component is gone does nothing.
+  template <class T>
+  static Operation callOn(Ref<T> target, void (T::*op)()) {
+    return [target, op](GameObject*) {
+      if (target.alive()) (target.get()->*op)();
+    };
+  }
+  template <class T>
+  static Operation callOnWith(Ref<T> target, void (T::*op)(GameObject*)) {
+    return [target, op](GameObject* argument) {
+      if (target.alive()) (target.get()->*op)(argument);
+    };
+  }
+
   // logLabel starts every log line ("Restaurant scene 'SeaFood'", "Menu scene").
   SceneObjectReader(Engine& engine, std::string logLabel);
 
