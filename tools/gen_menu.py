@@ -2,6 +2,7 @@
 """Writes assets/scenes/menu.json: the "Main Menu" scene's layout on the 1920x1080 design canvas,
 in the object format of assets/scenes/restaurant.json (docs/content.md), and the table of the map's
 150 level buttons. Edit the tables here and run `python3 tools/gen_menu.py`; commit both files."""
+import argparse
 import json
 import pathlib
 
@@ -51,8 +52,8 @@ def label(name, pos, size, text, font=44, **extra):
     return node
 
 
-def layer(name, dialog):
-    return {"name": name, "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False, "children": [dialog]}
+def layer(name, *dialogs):
+    return {"name": name, "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False, "children": list(dialogs)}
 
 
 def dialog(name, size, children, active=False):
@@ -225,7 +226,8 @@ def tree():
                       {"name": "EnergyIcon", "position": [-150, 0], "size": [80, 80], "sprite": "iconEnergy", "tap": False},
                       {"name": "EnergyCount", "size": [200, 70], "children": [label("EnergyText", [0, 0], [200, 70], "0", 44)]},
                       {"name": "EnergyTimer", "size": [200, 70], "active": False, "children": [
-                          label("EnergyTimerText", [0, 0], [200, 70], "", 40)]}]},
+                          label("EnergyTimerText", [0, 0], [200, 70], "", 40)]},
+                      button("EnergyPlus", [150, 0], [70, 70], "buttonRound", "+", "clickOnBuyEnergyDialogue")]},
                  button("FreeCoinsButton", [480, 0], [110, 110], "buttonRound", "", "clickOnGetFreeCoins", children=[
                      {"name": "FreeCoinsIcon", "size": [72, 72], "sprite": "iconVideo", "tap": False}]),
                  button("HomeButton", [650, 0], [110, 110], "buttonRound", "", "clickOnHomeButton", children=[
@@ -250,7 +252,7 @@ def tree():
             label("TicketsPopupText", [0, 80], [640, 160], "You need a ticket to play a buffet table.", 40),
             close("TicketsClose", "TicketsPopup", "clickOnCrossButtonOfDialogue", [0, -140])])),
         layer("InformationLayer", dialog("InformationDialogue", [760, 460], [
-            label("InformationText", [0, 60], [640, 200], "", 40),
+            label("InformationText", [0, 60], [640, 200], "Information", 40),
             button("InformationOk", [0, -140], [300, 96], "buttonGreen", "OK", "clickOnCrossButtonOfDialogue",
                    "InformationDialogue")])),
         layer("NoJobLayer", dialog("NoJobDialogue", [760, 460], [
@@ -270,7 +272,8 @@ def tree():
         layer("ExitLayer", dialog("ExitDialogue", [760, 460], [
             label("ExitText", [0, 90], [640, 140], "Are you sure?", 52),
             button("ExitStay", [-170, -120], [300, 96], "buttonGreen", "Continue", "clickOnPlayOn"),
-            button("ExitQuit", [170, -120], [300, 96], "buttonRed", "Exit", "clickOnQuitButton")])),
+            button("ExitQuit", [170, -120], [300, 96], "buttonRed", "Exit", "clickOnQuitButton"),
+            button("ExitClose", [340, 190], [70, 70], "buttonRound", "X", "clickOnOkbuttonOfExit", font=36)])),
         layer("GameCenterLayer", dialog("GameCenterDialogue", [760, 640], [
             label("GameCenterTitle", [0, 240], [600, 80], "Game services", 56),
             button("GameCenterSignIn", [-170, 110], [300, 96], "buttonGreen", "Sign in", "signInGameCenter"),
@@ -296,7 +299,19 @@ def tree():
                 label("ShopPanel1Text", [0, 0], [800, 200], "Gems", 44)]},
             {"name": "ShopPanel2", "position": [0, -20], "size": [900, 260], "active": False, "children": [
                 label("ShopPanel2Text", [0, 0], [800, 200], "Boosts", 44)]},
-            close("ShopClose", "ShopDialogue", pos=[0, -280])])),
+            close("ShopClose", "ShopDialogue", pos=[0, -280])]),
+            # The energy dialog shares the shop's backdrop.
+            dialog("EnergyDialogue", [760, 560], [
+                label("EnergyDialogueTitle", [0, 200], [600, 80], "Get Energy", 56),
+                label("RefillTimerCaption", [-90, 90], [420, 70], "Time To Refill Energy", 36),
+                label("RefillTimer", [190, 90], [200, 70], " : ---", 36),
+                label("FullEnergyText", [0, 0], [600, 70], "You Have Full Energy", 40),
+                {"name": "BuyEnergyButton", "position": [0, -60], "size": [360, 100], "sprite": "buttonGreen",
+                 "button": "clickOnBuyEnergyButton", "children": [
+                     {"name": "BuyEnergyGem", "position": [-120, 0], "size": [60, 60], "sprite": "iconGems",
+                      "tap": False},
+                     label("EnergyBuyInfo", [30, 0], [220, 80], "Buy", 40, textColor="#FFFFFF", localized="assets")]},
+                button("EnergyClose", [0, -200], [300, 96], "buttonGrey", "Close", "closeEnergyDialogue(0)")])),
         {"name": "DailyBonusDialogue", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False, "children": [
             dialog("DailyBonusPanel", [900, 560], [
                 label("DailyBonusTitle", [0, 200], [700, 80], "Daily Bonus", 60),
@@ -331,8 +346,8 @@ TRANSLATED = {
     "SettingsClose", "ExitText", "ExitStay", "ExitQuit", "GameCenterTitle", "GameCenterSignIn", "GameCenterSignOut",
     "LeaderboardCoins", "LeaderboardGems", "GameCenterClose", "AchievementsTitle", "AchievementsEmpty",
     "AchievementsClose", "ShopTitle", "ShopTab0", "ShopTab1", "ShopTab2", "ShopPanel0Text", "ShopPanel1Text",
-    "ShopPanel2Text", "ShopClose", "DailyBonusTitle", "DailyBonusClose", "SpinWheelTitle", "SpinWheelClose",
-    "LanguageTitle", "SplashLine",
+    "ShopPanel2Text", "ShopClose", "EnergyDialogueTitle", "RefillTimerCaption", "FullEnergyText", "DailyBonusTitle",
+    "DailyBonusClose", "SpinWheelTitle", "SpinWheelClose", "LanguageTitle", "SplashLine",
 }
 
 
@@ -344,6 +359,9 @@ def mark_translated(nodes):
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Writes the menu scene's layout.")
+    parser.add_argument("--out", default=str(OUT))
+    args = parser.parse_args()
     tree_nodes = tree()
     mark_translated(tree_nodes)
     doc = {
@@ -354,14 +372,14 @@ def main():
             "targetedIcons": ["iconTargetCoins", "iconDishes", "iconThumbsUp"],
             "sideTargetImages": ["", "iconNoBurn", "iconNoBin", "iconNoAngry"],
             "soundImages": ["iconSoundOn", "iconSoundOff"], "musicImages": ["iconMusicOn", "iconMusicOff"],
-            "energyRefillTimer": 20, "energyBuyAndAdd": 5,
+            "energyRefillTimer": 30, "energyBuyAndAdd": 5, "gemsPerEnergy": 10,
             "levelColumns": ["level", "view", "x", "y", "requiredKeys", "slotKeys", "valueOfScroll"],
         },
         "tree": tree_nodes,
         "levels": level_rows(),
     }
     text = json.dumps(doc, ensure_ascii=False, indent=1)
-    OUT.write_text(text + "\n", encoding="utf-8")
+    pathlib.Path(args.out).write_text(text + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":
