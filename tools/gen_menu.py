@@ -205,6 +205,11 @@ def tree():
                      label("TicketsText", [0, -80], [200, 50], "x0", 36)]},
                 {"name": "PointingArrowBuffetButton", "position": [820, -290], "size": [80, 80], "sprite": "iconArrow",
                  "tap": False, "active": False},
+                # Left of the level buttons' snake, so they cover none of them.
+                button("MapSettingsButton", [-840, -300], [110, 110], "buttonRound", "", "OnSettingsButtonClicked",
+                       children=[{"name": "MapSettingsIcon", "size": [80, 80], "sprite": "iconInfo", "tap": False}]),
+                button("MapExitButton", [-840, -440], [110, 110], "buttonRound", "", "OnExitPopupOpenClicked",
+                       children=[{"name": "MapExitIcon", "size": [80, 80], "sprite": "iconExit", "tap": False}]),
                 {"name": "SpinWheel", "size": [10, 10], "children": [
                     {"name": "SpinWheelOffer", "active": False, "size": [10, 10]}]},
             ]}]},

@@ -84,6 +84,26 @@ TEST_F(EnergyOnTheMapTest, TheExitDialogsCrossLetsTheBackKeyOpenItAgain) {
   }
 }
 
+TEST_F(EnergyOnTheMapTest, TheMapsOwnButtonsOpenItsSettingsAndExitDialogs) {
+  returningPlayer();
+  Prefs::setInt("ShouldLevelScreenActive", 1);
+  loadMenu();
+  skipSplash();
+  ASSERT_TRUE(isShown("LevelSelection"));
+  tapOnScreen("MapSettingsButton");
+  stepSeconds(1);
+  EXPECT_TRUE(isShown("SettingsDialogue"));
+  tapOnScreen("SettingsClose");
+  stepSeconds(1);
+  EXPECT_FALSE(isShown("SettingsDialogue"));
+  tapOnScreen("MapExitButton");
+  stepSeconds(1);
+  EXPECT_TRUE(isShown("ExitDialogue"));
+  tapOnScreen("ExitClose");
+  stepSeconds(1);
+  EXPECT_FALSE(isShown("ExitDialogue"));
+}
+
 // A failed campaign level costs a unit; back on the map its countdown runs.
 class EnergyAfterALevelTest : public LevelTest {
  protected:
