@@ -328,6 +328,20 @@ def tree():
                 label("SpinWheelTitle", [0, 230], [700, 80], "Spin", 60),
                 {"name": "SpinWheelPicture", "position": [0, 20], "size": [300, 300], "sprite": "wheel", "tap": False},
                 close("SpinWheelClose", "SpinWheelDialogue", "clickOnCrossButtonOfDialogue", [0, -230])], active=True)]},
+        # The map's simple popups open and close by their own scale, without a backdrop.
+        dialog("RewardedPopup", [760, 460], [
+            label("RewardedPopupText", [0, 60], [640, 200], "Thanks for watching! Your reward is added.", 44),
+            close("RewardedPopupClose", "RewardedPopup", "ShowRewardedPopupCross", [0, -140])]),
+        dialog("RewardedCoinsPopup", [760, 460], [
+            {"name": "RewardedCoinsIcon", "position": [0, 120], "size": [72, 72], "sprite": "iconCoins", "tap": False},
+            label("RewardedCoinsText", [0, 20], [640, 120], "Free coins added!", 44),
+            close("RewardedCoinsClose", "RewardedCoinsPopup", "ShowRewardedCoinsPopupCross", [0, -140])]),
+        dialog("LanguageSelection", [760, 460], [
+            label("LanguageSelectionText", [0, 60], [640, 200], "Language changed", 48),
+            close("LanguageSelectionClose", "LanguageSelection", "ShowLanguageSelectionCross", [0, -140])]),
+        dialog("OldUsersPopups", [760, 460], [
+            label("OldUsersText", [0, 60], [640, 200], "Welcome back! New dishes are waiting.", 44),
+            button("OldUsersOk", [0, -140], [300, 96], "buttonGreen", "OK", "OnOldUsersPopupsClicekd")]),
         {"name": "LanguagePicker", "size": [1920, 1080], "sprite": "menuBackground", "children": [
             label("LanguageTitle", [0, 400], [1200, 100], "Choose your language", 64)] + [
             button(f"Language{i}", [-330 + 660 * (i % 2), 250 - 130 * (i // 2)], [600, 110], "buttonBlue", text,
@@ -353,6 +367,8 @@ TRANSLATED = {
     "AchievementsClose", "ShopTitle", "ShopTab0", "ShopTab1", "ShopTab2", "ShopPanel0Text", "ShopPanel1Text",
     "ShopPanel2Text", "ShopClose", "EnergyDialogueTitle", "RefillTimerCaption", "FullEnergyText", "DailyBonusTitle",
     "DailyBonusClose", "SpinWheelTitle", "SpinWheelClose", "LanguageTitle", "SplashLine",
+    "RewardedPopupText", "RewardedPopupClose", "RewardedCoinsText", "RewardedCoinsClose", "LanguageSelectionText",
+    "LanguageSelectionClose", "OldUsersText", "OldUsersOk",
 }
 
 

@@ -248,6 +248,10 @@ class MenuBuilder final {
     // The map's settings and exit dialogs are the menu's own.
     map.SettingsDialogue = find("SettingsDialogue");
     map.ExitDialogue = find("ExitDialogue");
+    map.RewardedPopup = find("RewardedPopup");
+    map.RewardedCoinsPopup = find("RewardedCoinsPopup");
+    map.LanguageSelection = find("LanguageSelection");
+    map.OldUsersPopups = find("OldUsersPopups");
   }
 
   // Both target screens share one layout (the buffet screen's objects carry the prefix "Buffet");
@@ -366,6 +370,10 @@ class MenuBuilder final {
         {"clickOnOkbuttonOfExit", onMap(&LevelManager::clickOnOkbuttonOfExit)},
         {"OnExitButtonClicked", onMap(&LevelManager::OnExitButtonClicked)},
         {"ShowWhyLevelCantOpenAssetBundle", onMap(&LevelManager::ShowWhyLevelCantOpenAssetBundle)},
+        {"ShowRewardedPopupCross", onMap(&LevelManager::ShowRewardedPopupCross)},
+        {"ShowRewardedCoinsPopupCross", onMap(&LevelManager::ShowRewardedCoinsPopupCross)},
+        {"ShowLanguageSelectionCross", onMap(&LevelManager::ShowLanguageSelectionCross)},
+        {"OnOldUsersPopupsClicekd", onMap(&LevelManager::OnOldUsersPopupsClicekd)},
         {"clickOnCrossButtonOfDialogue",
          [map](GameObject* dialogue) {
            if (map.alive()) map->clickOnCrossButtonOfDialogue(dialogue);

@@ -104,6 +104,31 @@ TEST_F(EnergyOnTheMapTest, TheMapsOwnButtonsOpenItsSettingsAndExitDialogs) {
   EXPECT_FALSE(isShown("ExitDialogue"));
 }
 
+TEST_F(EnergyOnTheMapTest, TheMapsSimplePopupsCloseByTheirOwnButtons) {
+  returningPlayer();
+  Prefs::setInt("ShouldLevelScreenActive", 1);
+  Prefs::setInt(GameConstants::coldDrinkToturial, 1);
+  loadMenu();
+  skipSplash();
+  struct Case {
+    const char* popup;
+    const char* close;
+    void (LevelManager::*open)();
+  };
+  for (const Case& c : {Case{"RewardedPopup", "RewardedPopupClose", &LevelManager::ShowRewardedPopup},
+                        Case{"RewardedCoinsPopup", "RewardedCoinsClose", &LevelManager::ShowRewardedCoinsPopup},
+                        Case{"LanguageSelection", "LanguageSelectionClose", &LevelManager::ShowLanguageSelectionPopup},
+                        Case{"OldUsersPopups", "OldUsersOk", &LevelManager::ShowingPopup}}) {
+    SCOPED_TRACE(c.popup);
+    (map().*c.open)();
+    stepSeconds(1);
+    EXPECT_TRUE(isShown(c.popup));
+    tapOnScreen(c.close);
+    stepSeconds(1);
+    EXPECT_FALSE(isShown(c.popup));
+  }
+}
+
 // A failed campaign level costs a unit; back on the map its countdown runs.
 class EnergyAfterALevelTest : public LevelTest {
  protected:
