@@ -318,4 +318,12 @@ ScriptedRandomSource& LevelTest::random() const { return *Services::scriptedRand
 void LevelTest::storeInt(const std::string& key, int value) { Prefs::setInt(key, value); }
 int LevelTest::storedInt(const std::string& key, int fallback) { return Prefs::getInt(key, fallback); }
 
+bool LevelTest::someoneWaitsFor(const std::string& id) const {
+  for (Customer* c : seated())
+    if (c->isWaiting && !c->timerCoroutineOfCustomer.isNull())
+      for (const std::string& slot : c->orderID)
+        if (slot == id) return true;
+  return false;
+}
+
 }  // namespace zestoria::test

@@ -129,6 +129,14 @@ class LevelTest : public EngineTest {
   std::vector<Customer*> seated() const;  // the seated list, in matching order
   // Runs frames until the customer has shown its order and started its patience (at most 30 s).
   void waitForOrder(Customer& customer);
+  // A seated customer showing an order that still waits for `id`.
+  bool someoneWaitsFor(const std::string& id) const;
+  // Runs frames until the condition holds, at most `limit` seconds; whether it holds.
+  template <typename Condition>
+  bool waitFor(Condition condition, double limit = 60) {
+    for (int n = 0; n < static_cast<int>(limit * 60) && !condition(); ++n) frames(1);
+    return condition();
+  }
   // The first n seated customers, one after another, collect what they earned and walk out; returns
   // in the frame in which the last of them gave up its seat (and the controller counted it out).
   // Collecting plays the coins sound, which draws a random clip.

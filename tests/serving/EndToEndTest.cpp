@@ -20,21 +20,7 @@ namespace {
 
 class EndToEndTest : public LevelTest {
  public:
-  // Runs frames until the condition holds, at most `limit` seconds.
-  template <typename Condition>
-  bool waitFor(Condition condition, double limit = 60) {
-    for (int n = 0; n < static_cast<int>(limit * 60) && !condition(); ++n) frames(1);
-    return condition();
-  }
 
-  // The first seated customer showing an order that is still waiting for `id`.
-  bool someoneWaitsFor(const std::string& id) const {
-    for (Customer* c : seated())
-      if (c->isWaiting && !c->timerCoroutineOfCustomer.isNull())
-        for (const std::string& slot : c->orderID)
-          if (slot == id) return true;
-    return false;
-  }
 
   // A prawn from the source to the first stove, cooked, and tapped on its stove onto the first free
   // plate.

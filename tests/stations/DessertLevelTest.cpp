@@ -19,18 +19,6 @@ namespace {
 
 class DessertLevelTest : public LevelTest {
  protected:
-  template <typename Condition>
-  bool waitFor(Condition condition, double limit = 60) {
-    for (int n = 0; n < static_cast<int>(limit * 60) && !condition(); ++n) frames(1);
-    return condition();
-  }
-  bool someoneWaitsFor(const std::string& id) const {
-    for (Customer* c : seated())
-      if (c->isWaiting && !c->timerCoroutineOfCustomer.isNull())
-        for (const std::string& slot : c->orderID)
-          if (slot == id) return true;
-    return false;
-  }
   static bool parked(const OrderServingScript* item) {
     const Image* picture = item ? item->getComponent<Image>() : nullptr;
     return picture && picture->tapTarget();

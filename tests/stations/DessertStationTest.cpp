@@ -72,13 +72,6 @@ class DessertTest : public LevelTest {
     ASSERT_GE(seated().size(), n);
     for (size_t i = 0; i < n; ++i) waitForOrder(*seated()[i]);
   }
-  bool someoneWaitsFor(const std::string& id) const {
-    for (Customer* c : seated())
-      if (c->isWaiting && !c->timerCoroutineOfCustomer.isNull())
-        for (const std::string& slot : c->orderID)
-          if (slot == id) return true;
-    return false;
-  }
   // Items served since the level started (the stored serving counter).
   int servedItems() const { return storedInt(GameConstants::dishServingCounter) - servedBefore_; }
   int rewards() const {
