@@ -120,6 +120,7 @@ SPRITES = {
     "nativeAdSlot": {"shape": "roundrect", "color": "#FFFFFF00", "size": [600, 160]},
     "wheel": {"emoji": "🎡", "size": [300, 300]},
     "giftBonus": {"emoji": "🎁", "size": [200, 200]},
+    "iconComingUp": {"emoji": "🚧", "size": [80, 80]},
 }
 
 LANGUAGES = [("English", "localizedText_en.json"), ("日本語", "localizedText_japanes.json"),
@@ -148,6 +149,42 @@ def worlds():
                           {"name": f"World{view}Content", "size": [1920, height], "sprite": "mapBackground",
                            "tap": False, "children": deco}]})
     return views
+
+
+WHATS_NEW = [
+    ("New restaurants", "Cook in six restaurants, from street food to a bakery."),
+    ("Kitchen upgrades", "Spend your coins on faster stoves and finer plates."),
+    ("Buffet tables", "Use tickets to serve the endless buffet tables."),
+    ("Daily rewards", "Come back every day for a bonus and a spin of the wheel."),
+]
+
+
+def whats_new():
+    """The what's-new popup: four pages, each but the last with a button to the next one."""
+    pages = []
+    for i, (title, text) in enumerate(WHATS_NEW):
+        children = [label(f"WhatsNewTitle{i}", [0, 180], [640, 80], title, 52),
+                    label(f"WhatsNewText{i}", [0, 40], [640, 160], text, 40)]
+        if i + 1 < len(WHATS_NEW):
+            children.append(button(f"WhatsNewNext{i}", [0, -140], [300, 96], "buttonGreen", "Next",
+                                   f"ShowWhatsnewNextPopupClicked({i + 1})"))
+        pages.append({"name": f"WhatsNewPage{i}", "size": [760, 460], "active": i == 0, "children": children})
+    return dialog("WhatsnewPopup", [760, 560], pages + [
+        button("WhatsNewClose", [340, 240], [70, 70], "buttonRound", "X", "ShowWhatsnewPopupCross", font=36)])
+
+
+def coming_up_button():
+    """The map's coming-up button, above its settings and exit buttons."""
+    return button("ComingUpButton", [-840, -160], [110, 110], "buttonRound", "", "tapOnOpenPage", children=[
+        {"name": "ComingUpIcon", "size": [80, 80], "sprite": "iconComingUp", "tap": False}])
+
+
+def coming_up_page():
+    """The page the coming-up button opens, over its own backdrop."""
+    return layer("ComingUpLayer", dialog("ComingUpPage", [760, 460], [
+        label("ComingUpTitle", [0, 140], [640, 80], "Coming soon", 56),
+        label("ComingUpText", [0, 20], [640, 140], "New restaurants and dishes are on their way!", 40),
+        close("ComingUpClose", "ComingUpPage", "clickOnCrossButtonOfPage", [0, -140])]))
 
 
 def tree():
@@ -210,6 +247,7 @@ def tree():
                        children=[{"name": "MapSettingsIcon", "size": [80, 80], "sprite": "iconInfo", "tap": False}]),
                 button("MapExitButton", [-840, -440], [110, 110], "buttonRound", "", "OnExitPopupOpenClicked",
                        children=[{"name": "MapExitIcon", "size": [80, 80], "sprite": "iconExit", "tap": False}]),
+                coming_up_button(),
                 {"name": "SpinWheel", "size": [10, 10], "children": [
                     {"name": "SpinWheelOffer", "active": False, "size": [10, 10]}]},
             ]}]},
@@ -339,6 +377,8 @@ def tree():
         dialog("LanguageSelection", [760, 460], [
             label("LanguageSelectionText", [0, 60], [640, 200], "Language changed", 48),
             close("LanguageSelectionClose", "LanguageSelection", "ShowLanguageSelectionCross", [0, -140])]),
+        whats_new(),
+        coming_up_page(),
         dialog("OldUsersPopups", [760, 460], [
             label("OldUsersText", [0, 60], [640, 200], "Welcome back! New dishes are waiting.", 44),
             button("OldUsersOk", [0, -140], [300, 96], "buttonGreen", "OK", "OnOldUsersPopupsClicekd")]),
@@ -368,8 +408,8 @@ TRANSLATED = {
     "ShopPanel2Text", "ShopClose", "EnergyDialogueTitle", "RefillTimerCaption", "FullEnergyText", "DailyBonusTitle",
     "DailyBonusClose", "SpinWheelTitle", "SpinWheelClose", "LanguageTitle", "SplashLine",
     "RewardedPopupText", "RewardedPopupClose", "RewardedCoinsText", "RewardedCoinsClose", "LanguageSelectionText",
-    "LanguageSelectionClose", "OldUsersText", "OldUsersOk",
-}
+    "LanguageSelectionClose", "OldUsersText", "OldUsersOk", "ComingUpTitle", "ComingUpText", "ComingUpClose",
+} | {f"WhatsNew{part}{i}" for part in ("Title", "Text", "Next") for i in range(4)}
 
 
 def mark_translated(nodes):

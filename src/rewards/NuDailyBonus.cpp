@@ -1,9 +1,8 @@
 #include "rewards/NuDailyBonus.h"
 
-#include <charconv>
-
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
+#include "data/StoredTimeStamp.h"
 #include "level/DialogTweens.h"
 #include "menus/MainMenuUI.h"
 #include "platform/Button.h"
@@ -56,15 +55,8 @@ void setInteractable(const Ref<GameObject>& object, bool on) {
 }  // namespace
 
 int64_t NuDailyBonus::lastOpening() {
-  const std::string text =
-      Prefs::getString(GameConstants::dailySpinInMiliSecondsToStore, GameConstants::dailySpinInMiliSecondsToStoreDefault);
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) {
-    Log::error("NuDailyBonus: the stored opening time '" + text + "' is not a number; counted as never.");
-    return 0;
-  }
-  return value;
+  return StoredTimeStamp::read(GameConstants::dailySpinInMiliSecondsToStore,
+                               GameConstants::dailySpinInMiliSecondsToStoreDefault);
 }
 
 NuDailyBonus::NuDailyBonus() {
@@ -103,8 +95,7 @@ void NuDailyBonus::initializeSpin() {
 
 void NuDailyBonus::schedualSpin() {
   clickOnDailySpinButton();
-  Prefs::setString(GameConstants::dailySpinInMiliSecondsToStore,
-                   std::to_string(Services::wallClock().localMillisSinceYearOne()));
+  StoredTimeStamp::write(GameConstants::dailySpinInMiliSecondsToStore, Services::wallClock().localMillisSinceYearOne());
   if (notification) notification->ScheduleNotificationForDailyBonus();
 }
 

@@ -1,6 +1,7 @@
 #include "rewards/SpinWheel.h"
 
 #include "data/GameConstants.h"
+#include "data/StoredTimeStamp.h"
 #include "level/DialogTweens.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -36,7 +37,7 @@ void SpinWheel::initializeSpin() {
 
 void SpinWheel::schedualSpin() {
   clickOnDailySpinButton();
-  Prefs::setString(GameConstants::dailySpinInMiliSecondsToStore, std::to_string(now()));
+  StoredTimeStamp::write(GameConstants::dailySpinInMiliSecondsToStore, now());
 }
 
 void SpinWheel::clickOnDailySpinButton() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/ComingUpThings.h"
 #include "menus/Level.h"
 #include "menus/LevelManager.h"
 #include "menus/LocalizationManager.h"
@@ -167,6 +168,7 @@ class MenuBuilder final {
     shop_ = componentOnNew<Shop>("ShopDialogue");
     bonus_ = reader_.create("DailyBonus", nullptr)->addComponent<NuDailyBonus>();
     wheel_ = componentOnNew<SpinWheel>("SpinWheel");
+    comingUp_ = componentOnNew<ComingUpThings>("ComingUpButton");
     // On its own object: a later load's copy destroys its object once it has switched the panels.
     reader_.create("LocalizationManager", nullptr)->addComponent<LocalizationManager>();
     consent_ = buildConsentPanel(nullptr, find("LevelSelection"), find("Loading"));
@@ -219,6 +221,7 @@ class MenuBuilder final {
     if (Text* reward = componentOn<Text>("DailyBonusReward")) bonus_->TextReward = reward->gameObject();
     bonus_->price = {"300 Coins", "30 Gems", "20 Gems", "1 No Burn", "1 Instant Cook", "1 Happy Customer", "500 Coins"};
     if (wheel_) wheel_->dailySpin = find("SpinWheelDialogue");
+    if (comingUp_) comingUp_->pageToOpen = find("ComingUpPage");
   }
 
   void wireMap(LevelManager& map) {
@@ -252,6 +255,8 @@ class MenuBuilder final {
     map.RewardedCoinsPopup = find("RewardedCoinsPopup");
     map.LanguageSelection = find("LanguageSelection");
     map.OldUsersPopups = find("OldUsersPopups");
+    map.WhatsnewPopup = find("WhatsnewPopup");
+    for (GameObject* page : reader_.numbered("WhatsNewPage")) map.WhatsNewSubParts.push_back(page);
   }
 
   // Both target screens share one layout (the buffet screen's objects carry the prefix "Buffet");
@@ -317,6 +322,7 @@ class MenuBuilder final {
     const Ref<MainMenu> menu(menu_);
     const Ref<LevelManager> map(map_);
     const Ref<Shop> shop(shop_);
+    const Ref<ComingUpThings> comingUp(comingUp_);
     auto onUi = [ui](void (MainMenuUI::*op)()) { return SceneObjectReader::callOn(ui, op); };
     auto onUiWith = [ui](void (MainMenuUI::*op)(GameObject*)) {
       return SceneObjectReader::callOnWith(ui, op);
@@ -374,6 +380,9 @@ class MenuBuilder final {
         {"ShowRewardedCoinsPopupCross", onMap(&LevelManager::ShowRewardedCoinsPopupCross)},
         {"ShowLanguageSelectionCross", onMap(&LevelManager::ShowLanguageSelectionCross)},
         {"OnOldUsersPopupsClicekd", onMap(&LevelManager::OnOldUsersPopupsClicekd)},
+        {"ShowWhatsnewPopupCross", onMap(&LevelManager::ShowWhatsnewPopupCross)},
+        {"tapOnOpenPage", SceneObjectReader::callOn(comingUp, &ComingUpThings::tapOnOpenPage)},
+        {"clickOnCrossButtonOfPage", SceneObjectReader::callOn(comingUp, &ComingUpThings::clickOnCrossButtonOfPage)},
         {"clickOnCrossButtonOfDialogue",
          [map](GameObject* dialogue) {
            if (map.alive()) map->clickOnCrossButtonOfDialogue(dialogue);
@@ -382,6 +391,10 @@ class MenuBuilder final {
     for (const char* file : kLanguageFiles)
       operations[std::string("SetLanguge(") + file + ")"] = [ui, language = std::string(file)](GameObject*) {
         if (ui.alive()) ui->SetLanguge(language);
+      };
+    for (int page = 1; page < 4; ++page)
+      operations["ShowWhatsnewNextPopupClicked(" + std::to_string(page) + ")"] = [map, page](GameObject*) {
+        if (map.alive()) map->ShowWhatsnewNextPopupClicked(page);
       };
     for (int t = 0; t < kShopTabs; ++t)
       operations["clickOnEnableMode(" + std::to_string(t) + ")"] = [shop, t](GameObject*) {
@@ -404,6 +417,7 @@ class MenuBuilder final {
   Shop* shop_ = nullptr;
   NuDailyBonus* bonus_ = nullptr;
   SpinWheel* wheel_ = nullptr;
+  ComingUpThings* comingUp_ = nullptr;
   Consent* consent_ = nullptr;
 };
 

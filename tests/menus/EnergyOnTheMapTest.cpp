@@ -129,6 +129,33 @@ TEST_F(EnergyOnTheMapTest, TheMapsSimplePopupsCloseByTheirOwnButtons) {
   }
 }
 
+TEST_F(EnergyOnTheMapTest, TheWhatsNewPagesFollowEachOtherAndTheComingUpPageOpensFromTheMap) {
+  returningPlayer();
+  Prefs::setInt("ShouldLevelScreenActive", 1);
+  loadMenu();
+  skipSplash();
+  map().ShowWhatsnewPopupPopup();
+  stepSeconds(1);
+  for (int page = 0; page < 3; ++page) {
+    SCOPED_TRACE(page);
+    EXPECT_TRUE(isShown("WhatsNewPage" + std::to_string(page)));
+    tapOnScreen("WhatsNewNext" + std::to_string(page));
+    EXPECT_FALSE(isShown("WhatsNewPage" + std::to_string(page)));
+  }
+  EXPECT_TRUE(isShown("WhatsNewPage3"));
+  tapOnScreen("WhatsNewClose");
+  stepSeconds(1);
+  EXPECT_FALSE(isShown("WhatsnewPopup"));
+
+  tapOnScreen("ComingUpButton");
+  stepSeconds(1);
+  EXPECT_TRUE(isShown("ComingUpPage"));
+  tapOnScreen("ComingUpClose");
+  stepSeconds(1);
+  EXPECT_FALSE(isShown("ComingUpPage"));
+  EXPECT_FALSE(isShown("ComingUpLayer"));
+}
+
 // A failed campaign level costs a unit; back on the map its countdown runs.
 class EnergyAfterALevelTest : public LevelTest {
  protected:
