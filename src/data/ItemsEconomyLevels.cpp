@@ -2,7 +2,9 @@
 //
 // "GameData" is read by position: the root's entry 0 is the level table, whose entry L is level L,
 // whose entries are its sub-levels, each holding its sub-level object at entry 0. Every fault of
-// the data stops the load with a log line naming the level, the sub-level and the place.
+// the data stops the load with a log line naming the level, the sub-level and the place. The walk
+// goes through views: `orderData` holds the document for as long as they are used.
+#include <charconv>
 #include <cstddef>
 
 #include "data/ItemsEconomy.h"
@@ -24,17 +26,17 @@ class Reader {
   }
 
   // Entry `position` of node, or an invalid node after logging.
-  JsonNode entry(const JsonNode& node, int position, const char* what) const {
-    JsonNode out = position >= 0 ? node.at(static_cast<size_t>(position)) : JsonNode();
+  JsonView entry(const JsonView& node, int position, const char* what) const {
+    JsonView out = position >= 0 ? node.at(static_cast<size_t>(position)) : JsonView();
     if (!out.valid()) fail(str("no ", what, " at position ", position, " of ", place(node)));
     return out;
   }
 
   // The sub-level object at entry 0 of sub-level k of a level.
-  JsonNode subLevelObject(const JsonNode& levelNode, int k) const {
-    const JsonNode sub = entry(levelNode, k, "sub-level");
+  JsonView subLevelObject(const JsonView& levelNode, int k) const {
+    const JsonView sub = entry(levelNode, k, "sub-level");
     if (!sub.valid()) return {};
-    JsonNode object = entry(sub, 0, "sub-level object");
+    JsonView object = entry(sub, 0, "sub-level object");
     if (object.valid() && !object.isObject()) {
       fail(str(place(object), " is not an object"));
       return {};
@@ -42,25 +44,34 @@ class Reader {
     return object;
   }
 
-  JsonNode member(const JsonNode& object, std::string_view name) const {
-    JsonNode out = object.member(name);
+  // `from` carries the search on from the member read before: the fields are read in text order.
+  JsonView member(const JsonView& object, std::string_view name, size_t& from) const {
+    JsonView out = object.member(name, from);
     if (!out.valid()) fail(str("no member \"", name, "\" in ", place(object)));
     return out;
   }
+  JsonView member(const JsonView& object, std::string_view name) const {
+    size_t from = 0;
+    return member(object, name, from);
+  }
 
   // A whole number within 32 bits: 3 is one, 3.0 and "3" are not.
-  std::optional<int32_t> integer(const JsonNode& node) const {
+  std::optional<int32_t> integer(const JsonView& node) const {
     if (!node.valid()) return std::nullopt;
     auto value = node.asInt();
     if (!value) fail(str(place(node), " is not a whole 32-bit number"));
     return value;
   }
 
-  std::optional<int32_t> integerMember(const JsonNode& object, std::string_view name) const {
-    return integer(member(object, name));
+  std::optional<int32_t> integerMember(const JsonView& object, std::string_view name, size_t& from) const {
+    return integer(member(object, name, from));
+  }
+  std::optional<int32_t> integerMember(const JsonView& object, std::string_view name) const {
+    size_t from = 0;
+    return integerMember(object, name, from);
   }
 
-  static std::string place(const JsonNode& node) { return node.path().empty() ? "the root" : node.path(); }
+  static std::string place(const JsonView& node) { return node.path().empty() ? "the root" : node.path(); }
 
  private:
   int level_;
@@ -70,6 +81,8 @@ class Reader {
 }  // namespace
 
 bool ItemsEconomy::loadDefinitions(std::string text) {
+  // The old tree goes first, so two never stand in memory at once.
+  orderData.reset();
   readerJsonData = std::move(text);
   orderData = JsonDocument::parse(readerJsonData, "GameData");
   return orderData.has_value();
@@ -79,56 +92,61 @@ bool ItemsEconomy::initializeData(int levelNumberFromLevel, int subLevelNumberFr
   const Reader read(levelNumberFromLevel, subLevelNumberFromLevel);
 
   // 1. The record starts over; find the sub-level object.
+  // The old rows are kept aside, empty of meaning, so step 6 can refill them without new room.
+  std::vector<std::vector<std::string>> rows = std::move(levelDataList);
   levelDataList.clear();
   levelNumber = levelNumberFromLevel;
   subLevelNumber = subLevelNumberFromLevel - 1;
   if (!orderData) return read.fail("the level definitions are not loaded");
-  const JsonNode table = read.entry(orderData->root(), 0, "level table");
+  const JsonView table = read.entry(orderData->rootView(), 0, "level table");
   if (!table.valid()) return false;
-  const JsonNode levelNode = read.entry(table, levelNumber, "level");
+  const JsonView levelNode = read.entry(table, levelNumber, "level");
   if (!levelNode.valid()) return false;
-  const JsonNode object = read.subLevelObject(levelNode, subLevelNumber);
+  const JsonView object = read.subLevelObject(levelNode, subLevelNumber);
   if (!object.valid()) return false;
 
   // 2. Targets, in document order of the fields.
-  for (auto [name, field] : {std::pair<const char*, int32_t*>{"Time", &targetTime},
+  size_t field = 0;
+  for (auto [name, target] : {std::pair<const char*, int32_t*>{"Time", &targetTime},
                              {"Dishes", &targetDishes},
                              {"Thumbs Up", &targetThumbsUp},
                              {"Coins", &targetCoins},
                              {"Key", &targetKeys}}) {
-    auto value = read.integerMember(object, name);
+    auto value = read.integerMember(object, name, field);
     if (!value) return false;
-    *field = *value;
+    *target = *value;
   }
 
   // 3. The sub-level that gives the level's key: the last one whose "Key" is 1. Reset first, so a
   // level without one shows no key icon instead of an earlier level's.
   keyNumber = kNoKeySubLevel;
+  const size_t keyPosition = field - 1;  // sub-levels list their fields alike: look there first
   const int subLevels = static_cast<int>(levelNode.count());
   for (int k = 0; k < subLevels; ++k) {
-    const JsonNode other = read.subLevelObject(levelNode, k);
+    const JsonView other = read.subLevelObject(levelNode, k);
     if (!other.valid()) return false;
-    auto key = read.integerMember(other, "Key");
+    size_t from = keyPosition;
+    auto key = read.integerMember(other, "Key", from);
     if (!key) return false;
     if (*key == kKeyGiven) keyNumber = k;
   }
 
   // 4. Patience, side target and table layout.
-  auto customerTime = read.integerMember(object, "Customer Time");
+  auto customerTime = read.integerMember(object, "Customer Time", field);
   if (!customerTime) return false;
   targetCustomerTime = *customerTime;
-  auto side = read.integerMember(object, "Side Target Number");
+  auto side = read.integerMember(object, "Side Target Number", field);
   if (!side) return false;
   // The side target indexes the side-target texts; an unknown number would read past them.
   if (*side < 0 || *side > kLastSideTarget)
     return read.fail(str("\"Side Target Number\" ", *side, " is not 0 to ", kLastSideTarget));
   sideTarget = *side;
-  auto layout = read.integerMember(object, "GP_NO");
+  auto layout = read.integerMember(object, "GP_NO", field);
   if (!layout) return false;
   gpNumber = *layout;
 
   // 5. Positions of the scene's unlockable objects, as a new array.
-  const JsonNode unlocks = read.member(object, "Unlock Items");
+  const JsonView unlocks = read.member(object, "Unlock Items", field);
   if (!unlocks.valid()) return false;
   if (!unlocks.isArray()) return read.fail(str(Reader::place(unlocks), " is not an array"));
   std::vector<int32_t> positions(unlocks.count());
@@ -141,23 +159,37 @@ bool ItemsEconomy::initializeData(int levelNumberFromLevel, int subLevelNumberFr
   unlockItemNumbers = std::move(positions);
 
   // 6. One row of product ids per customer, slots "Order 1" to "Order n" in slot order.
-  const JsonNode customers = read.member(object, "Customers");
+  const JsonView customers = read.member(object, "Customers", field);
   if (!customers.valid()) return false;
   if (!customers.isArray()) return read.fail(str(Reader::place(customers), " is not an array"));
-  for (size_t c = 0; c < customers.count(); ++c) {
-    const JsonNode customer = customers.at(c);
-    if (!customer.isObject()) return read.fail(str(Reader::place(customer), " is not an object"));
-    std::vector<std::string> row;
-    row.reserve(customer.count());
-    for (size_t slot = 1; slot <= customer.count(); ++slot) {
-      const JsonNode order = read.member(customer, "Order " + std::to_string(slot));
-      if (!order.valid()) return false;
-      auto id = order.asText();
-      if (!id) return read.fail(str(Reader::place(order), " is not a text"));
-      row.push_back(std::move(*id));
+  // A failure keeps the rows read before it, as a record filled row by row would.
+  const size_t customerCount = customers.count();
+  rows.resize(customerCount);
+  size_t filled = 0;
+  auto stop = [&](bool result) {
+    rows.resize(filled);
+    levelDataList = std::move(rows);
+    return result;
+  };
+  for (size_t c = 0; c < customerCount; ++c, filled = c) {
+    const JsonView customer = customers.at(c);
+    if (!customer.isObject()) return stop(read.fail(str(Reader::place(customer), " is not an object")));
+    std::vector<std::string>& row = rows[c];
+    const size_t slots = customer.count();
+    row.resize(slots);
+    size_t from = 0;
+    for (size_t slot = 1; slot <= slots; ++slot) {
+      char name[32] = "Order ";
+      const auto written = std::to_chars(name + 6, name + sizeof name, slot);
+      const JsonView order = read.member(customer, std::string_view(name, static_cast<size_t>(written.ptr - name)), from);
+      if (!order.valid()) return stop(false);
+      const std::string* id = order.textInPlace();
+      if (!id) return stop(read.fail(str(Reader::place(order), " is not a text")));
+      row[slot - 1].assign(*id);
     }
-    levelDataList.push_back(std::move(row));
   }
+
+  stop(true);
 
   // 7.
   totalCustomerOfLevel = static_cast<int32_t>(levelDataList.size());

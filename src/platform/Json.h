@@ -28,11 +28,16 @@ class JsonNode {
   const std::string& memberName() const;
   // Member by exact name; an invalid node when absent or when this is not an object.
   JsonNode member(std::string_view name) const;
+  // The same, searching from position `from` on (then from the start): members read in the order
+  // of the text cost one comparison each. `from` becomes the position after the member found.
+  JsonNode member(std::string_view name, size_t& from) const;
   bool hasMember(std::string_view name) const { return member(name).valid(); }
 
   std::optional<int32_t> asInt() const;
   std::optional<double> asDouble() const;
   std::optional<std::string> asText() const;
+  // The text inside the document, valid while the node is held; null for anything but a string.
+  const std::string* textInPlace() const;
   std::optional<bool> asBool() const;
 
   // Where this node is, for log lines: "[0][82][1][0].Customers" (a step by position is "[i]", one
@@ -65,11 +70,42 @@ class JsonNode {
   unsigned depth_ = 0;
 };
 
+// A node reached without sharing ownership of the document: stepping through it costs what a
+// pointer does. Valid only while the JsonDocument it came from is alive; for hot walks over a
+// document that its owner holds anyway. Its reads are the JsonNode ones.
+class JsonView {
+ public:
+  JsonView() = default;
+
+  bool valid() const { return node_ != nullptr; }
+  bool isObject() const;
+  bool isArray() const;
+  size_t count() const;
+  JsonView at(size_t index) const;
+  JsonView member(std::string_view name) const;
+  JsonView member(std::string_view name, size_t& from) const;
+  std::optional<int32_t> asInt() const;
+  const std::string* textInPlace() const;
+  // As JsonNode::path(); a view more than 64 steps below the root gives only its depth.
+  std::string path() const;
+
+ private:
+  friend class JsonDocument;
+  JsonView step(const void* node, bool byName) const;
+
+  static constexpr unsigned kRouteBits = 64;
+  const void* root_ = nullptr;
+  const void* node_ = nullptr;
+  uint64_t byName_ = 0;
+  unsigned depth_ = 0;
+};
+
 class JsonDocument {
  public:
   // Parses text; on failure returns nothing and logs the reason with the source name.
   static std::optional<JsonDocument> parse(std::string_view text, const std::string& sourceName = "json");
   JsonNode root() const;
+  JsonView rootView() const;
 
  private:
   std::shared_ptr<const void> doc_;

@@ -75,6 +75,33 @@ TEST(JsonPaths, NameTheRouteByPositionOrByName) {
   EXPECT_EQ(node.path(), expected + ".k[1]");
 }
 
+// A member search that goes on from the last find still finds a member before it, and a view reads
+// and names its route as a node does.
+TEST(JsonViews, HintedSearchesAndViewsReadAsNodesDo) {
+  auto doc = JsonDocument::parse(R"({"Levels": [[], [[{"Time": 5, "Key": 1, "Customers": [{"Order 1": "A1"}]}]]]})");
+  ASSERT_TRUE(doc);
+  const JsonNode object = doc->root().at(0).at(1).at(0).at(0);
+  size_t from = 0;
+  EXPECT_EQ(object.member("Key", from).asInt(), 1);
+  EXPECT_EQ(from, 2u);
+  EXPECT_EQ(object.member("Time", from).asInt(), 5);  // behind the hint: found from the start
+  EXPECT_EQ(from, 1u);
+  EXPECT_FALSE(object.member("Dishes", from).valid());
+  EXPECT_EQ(from, 1u);
+
+  const JsonView view = doc->rootView().at(0).at(1).at(0).at(0);
+  from = 2;
+  const JsonView order = view.member("Customers", from).at(0).member("Order 1");
+  ASSERT_NE(order.textInPlace(), nullptr);
+  EXPECT_EQ(*order.textInPlace(), "A1");
+  EXPECT_EQ(order.path(), object.member("Customers").at(0).member("Order 1").path());
+  EXPECT_EQ(view.member("Time").asInt(), 5);
+  EXPECT_EQ(view.member("Key").textInPlace(), nullptr);
+  EXPECT_FALSE(view.at(9).valid());
+  EXPECT_FALSE(JsonView().member("Time").valid());
+  EXPECT_EQ(JsonView().path(), "");
+}
+
 TEST(JsonFailures, BadTextAndMissingResourcesAreLoggedNotFatal) {
   Log::setQuiet(true);
   LogCapture capture;
