@@ -363,7 +363,7 @@ DECORATION_SPRITES = {
     "beeGolden": {"emoji": "🐝", "tint": "#FFD54A", "size": [72, 72]},
     "butterfly": {"emoji": "🦋", "size": [80, 80]},
     "balloonRed": {"emoji": "🎈", "size": [96, 96]},
-    "balloonBlue": {"emoji": "🎈", "tint": "#8FB8FF", "size": [96, 96]},
+    "balloonSmall": {"emoji": "🎈", "size": [64, 64]},
     "scooter": {"emoji": "🛵", "size": [110, 110]},
     "chef": {"emoji": "🧑‍🍳", "size": [240, 240]},
     "splashVideoArt": {"emoji": "🍳", "size": [360, 360]},
@@ -396,13 +396,14 @@ def splash_video():
 
 def map_decorations():
     """Over the map, below nothing that is tapped: bees on their paths, balloons, a passing scooter."""
-    balloon = {"size": [96, 96], "tap": False, "active": False}
+    balloon = {"tap": False, "active": False}
     return [
         {"name": "MapBees", "position": PATHS["Path1"][0], "size": [64, 64], "sprite": "bee", "tap": False},
         {"name": "GoldenBee", "position": PATHS["Path2"][0], "size": [72, 72], "sprite": "beeGolden", "tap": False},
         {"name": "BalloonRelease", "size": [10, 10], "children": [
-            dict(balloon, name="BalloonRed", sprite="balloonRed"),
-            dict(balloon, name="BalloonBlue", sprite="balloonBlue")]},
+            dict(balloon, name="BalloonRed", size=[96, 96], sprite="balloonRed"),
+            # Tints only darken an emoji, so the second kind is a smaller balloon, farther off.
+            dict(balloon, name="BalloonSmall", size=[64, 64], sprite="balloonSmall")]},
         {"name": "ScooterRoute", "size": [10, 10], "children": [
             {"name": f"ScooterWaypoint{i}", "position": p, "size": [10, 10]} for i, p in enumerate(SCOOTER_WAYPOINTS)]},
         {"name": "Scooter", "position": [-1080, -490], "size": [110, 110], "sprite": "scooter", "tap": False},
@@ -438,8 +439,8 @@ def components():
         {"object": "MenuChefMirrored", "component": "FlipCharacter"},
         # The balloons drift a little sideways as they rise; each flight ends above the screen.
         {"object": "BalloonRed", "component": "BalloonFlight", "rise": [120, 1150], "seconds": 9},
-        {"object": "BalloonBlue", "component": "BalloonFlight", "rise": [-90, 1150], "seconds": 10},
-        {"object": "BalloonRelease", "component": "FlyingBloons", "baloon1": "BalloonRed", "baloon2": "BalloonBlue"},
+        {"object": "BalloonSmall", "component": "BalloonFlight", "rise": [-90, 1150], "seconds": 10},
+        {"object": "BalloonRelease", "component": "FlyingBloons", "baloon1": "BalloonRed", "baloon2": "BalloonSmall"},
         {"object": "AchievementManager", "component": "achievementManager"},
         {"object": "GameCenterDialogue", "component": "AchievmentAndLeaderBoard"},
     ]
