@@ -16,6 +16,7 @@
 #include "platform/ParticleEffect.h"
 #include "platform/ScrollRect.h"
 #include "platform/SkeletonAnimation.h"
+#include "platform/VideoPlayer.h"
 
 namespace zestoria {
 namespace {
@@ -136,6 +137,8 @@ void DesktopRenderer::drawObject(const GameObject& object, const Affine2& displa
                            text->bestFitMinSize(), text->outline(), text->outlineColor()});
     } else if (auto* figure = dynamic_cast<const SkeletonAnimation*>(c.get())) {
       drawFigure(*figure, local, size, pivot);
+    } else if (auto* video = dynamic_cast<const VideoPlayer*>(c.get())) {
+      drawVideo(*video, local, size, pivot);
     } else if (auto* effect = dynamic_cast<const ParticleEffect*>(c.get())) {
       effects.push_back(effect);
     } else if (dynamic_cast<const ScrollRect*>(c.get())) {
@@ -284,6 +287,18 @@ void DesktopRenderer::drawFigure(const SkeletonAnimation& figure, const Affine2&
   style.outline = true;
   drawLabel(name, local.after(Affine2::translation({left + size.x / 2, bottom + size.y + 18})), {size.x * 1.5f, 36},
             {0.5f, 0.5f}, style);
+}
+
+// The stand-in player has no frames: while it plays, its clip's name stands over what is beneath.
+void DesktopRenderer::drawVideo(const VideoPlayer& video, const Affine2& local, Vec2 size, Vec2 pivot) {
+  if (!video.isPlaying() || video.clip().empty()) return;
+  const float left = -pivot.x * size.x, bottom = -pivot.y * size.y;
+  LabelStyle style;
+  style.fontSize = 40;
+  style.color = Color::white();
+  style.outline = true;
+  drawLabel("\xE2\x96\xB6 " + video.clip(), local.after(Affine2::translation({left + size.x / 2, bottom + 60})),
+            {size.x, 60}, {0.5f, 0.5f}, style);
 }
 
 void DesktopRenderer::drawParticles(const ParticleEffect& effect, const Affine2& local, Vec2 size) {

@@ -19,6 +19,7 @@ class Engine;
 class GameObject;
 class ParticleEffect;
 class SkeletonAnimation;
+class VideoPlayer;
 
 // Draws the engine's scene tree onto an SDL renderer: the design canvas letterboxed into the
 // output, roots in order and children in sibling order, skipping inactive objects and disabled
@@ -69,6 +70,7 @@ class DesktopRenderer {
   void drawImage(const Image& image, const Affine2& localToCanvas, Vec2 size, Vec2 pivot);
   void drawFigure(const SkeletonAnimation& figure, const Affine2& localToCanvas, Vec2 size, Vec2 pivot);
   void drawParticles(const ParticleEffect& effect, const Affine2& localToCanvas, Vec2 size);
+  void drawVideo(const VideoPlayer& video, const Affine2& localToCanvas, Vec2 size, Vec2 pivot);
   Affine2 motion(const GameObject& object, const Affine2& display);
   void drawTexturedQuad(SDL_Texture* texture, const Affine2& unitToCanvas, Color color);
   bool pushClip(const Affine2& unitToCanvas);

@@ -396,6 +396,113 @@ def tree():
     ]
 
 
+# ---- Splash video, map decorations and the achievement records ------------------------------
+
+DECORATION_SPRITES = {
+    "bee": {"emoji": "🐝", "size": [64, 64]},
+    "beeGolden": {"emoji": "🐝", "tint": "#FFD54A", "size": [72, 72]},
+    "butterfly": {"emoji": "🦋", "size": [80, 80]},
+    "balloonRed": {"emoji": "🎈", "size": [96, 96]},
+    "balloonSmall": {"emoji": "🎈", "size": [64, 64]},
+    "scooter": {"emoji": "🛵", "size": [110, 110]},
+    "chef": {"emoji": "🧑‍🍳", "size": [240, 240]},
+    "splashVideoArt": {"emoji": "🍳", "size": [360, 360]},
+    "iconHourglass": {"emoji": "⏳", "size": [160, 160]},
+}
+
+# Point paths, looked up by name: "Path1" and "Path2" in world points over the map, "BeesMovement"
+# and "buterflyMovement" in the space of the menu screen that holds their movers.
+PATHS = {
+    "Path1": [[-760, 150], [-420, 260], [0, 190], [420, 270], [760, 110], [480, -90], [0, 10], [-480, -70],
+              [-760, 150]],
+    "Path2": [[760, -250], [420, -140], [0, -300], [-420, -170], [-700, -250], [-300, -370], [320, -340],
+              [760, -250]],
+    "BeesMovement": [[-560, 330], [-260, 400], [200, 380], [560, 320], [220, 250], [-300, 270], [-560, 330]],
+    "buterflyMovement": [[520, -260], [700, -110], [600, 90], [760, 240]],
+}
+SCOOTER_WAYPOINTS = [[-600, -480], [0, -510], [600, -480], [1080, -490]]
+
+
+def splash_video():
+    """The splash video over everything: its title card under the player, the loading picture on top."""
+    return {"name": "SplashVideo", "size": [1920, 1080], "sprite": "splashVideoCard", "enabled": False, "children": [
+        {"name": "SplashVideoArt", "position": [0, 120], "size": [360, 360], "sprite": "splashVideoArt", "tap": False},
+        label("SplashVideoTitle", [0, -150], [1400, 180], "Zestoria", 140, textColor="#FFF4E0"),
+        label("SplashVideoLine", [0, -280], [1400, 80], "Cook, serve, smile!", 56, textColor="#FFD54A",
+              localized="text"),
+        {"name": "SplashVideoLoading", "size": [1920, 1080], "sprite": "loadingScreen", "children": [
+            {"name": "SplashVideoHourglass", "size": [160, 160], "sprite": "iconHourglass", "tap": False}]}]}
+
+
+def map_decorations():
+    """Over the map, below nothing that is tapped: bees on their paths, balloons, a passing scooter."""
+    balloon = {"tap": False, "active": False}
+    return [
+        {"name": "MapBees", "position": PATHS["Path1"][0], "size": [64, 64], "sprite": "bee", "tap": False},
+        {"name": "GoldenBee", "position": PATHS["Path2"][0], "size": [72, 72], "sprite": "beeGolden", "tap": False},
+        {"name": "BalloonRelease", "size": [10, 10], "children": [
+            dict(balloon, name="BalloonRed", size=[96, 96], sprite="balloonRed"),
+            # Tints only darken an emoji, so the second kind is a smaller balloon, farther off.
+            dict(balloon, name="BalloonSmall", size=[64, 64], sprite="balloonSmall")]},
+        {"name": "ScooterRoute", "size": [10, 10], "children": [
+            {"name": f"ScooterWaypoint{i}", "position": p, "size": [10, 10]} for i, p in enumerate(SCOOTER_WAYPOINTS)]},
+        {"name": "Scooter", "position": [-1080, -490], "size": [110, 110], "sprite": "scooter", "tap": False},
+    ]
+
+
+def menu_decorations():
+    """On the main menu screen: two cooks facing each other (one mirrored), bees and a butterfly."""
+    return [
+        {"name": "MenuChef", "position": [-650, -170], "size": [240, 240], "sprite": "chef", "tap": False},
+        {"name": "MenuChefMirrored", "position": [650, -170], "size": [240, 240], "sprite": "chef", "tap": False},
+        {"name": "MenuBees", "position": PATHS["BeesMovement"][0], "size": [64, 64], "sprite": "bee", "tap": False},
+        {"name": "MenuButterfly", "position": PATHS["buterflyMovement"][0], "size": [80, 80], "sprite": "butterfly",
+         "tap": False},
+    ]
+
+
+def records():
+    return [{"name": "AchievementManager", "size": [10, 10]}]
+
+
+def components():
+    """The components the menu builder puts on objects of the tree, with their fields."""
+    return [
+        {"object": "SplashVideo", "component": "StreamVideo", "videoToPlay": "splash",
+         "loadingImage": "SplashVideoLoading"},
+        {"object": "MapBees", "component": "MoveBees"},
+        {"object": "GoldenBee", "component": "MoveBeeGolden"},
+        {"object": "MenuBees", "component": "BeeMovement", "birdNumber": 1},
+        {"object": "MenuButterfly", "component": "BeeMovement", "birdNumber": 2},
+        {"object": "ScooterRoute", "component": "PathGeneratorBazier", "movingObject": "Scooter",
+         "waypoints": [f"ScooterWaypoint{i}" for i in range(len(SCOOTER_WAYPOINTS))], "speed": 9},
+        {"object": "MenuChefMirrored", "component": "FlipCharacter"},
+        # The balloons drift a little sideways as they rise; each flight ends above the screen.
+        {"object": "BalloonRed", "component": "BalloonFlight", "rise": [120, 1150], "seconds": 9},
+        {"object": "BalloonSmall", "component": "BalloonFlight", "rise": [-90, 1150], "seconds": 10},
+        {"object": "BalloonRelease", "component": "FlyingBloons", "baloon1": "BalloonRed", "baloon2": "BalloonSmall"},
+        {"object": "AchievementManager", "component": "achievementManager"},
+        {"object": "GameCenterDialogue", "component": "AchievmentAndLeaderBoard"},
+    ]
+
+
+def find_node(nodes, name):
+    for node in nodes:
+        if node.get("name") == name:
+            return node
+        hit = find_node(node.get("children", []), name)
+        if hit:
+            return hit
+    return None
+
+
+def add_decorations(nodes):
+    find_node(nodes, "LevelSelection")["children"].extend(map_decorations())
+    find_node(nodes, "MainMenuScreen")["children"].extend(menu_decorations())
+    nodes.extend(records())
+    nodes.append(splash_video())
+
+
 # Labels whose text is a language key (docs/localization.md): they show the chosen language. The
 # game's name, the language names, counters and texts that code fills stay as they are.
 TRANSLATED = {
@@ -424,9 +531,10 @@ def main():
     parser.add_argument("--out", default=str(OUT))
     args = parser.parse_args()
     tree_nodes = tree()
+    add_decorations(tree_nodes)
     mark_translated(tree_nodes)
     doc = {
-        "sprites": SPRITES,
+        "sprites": {**SPRITES, **DECORATION_SPRITES},
         "values": {
             "lockImage": "levelLocked", "unlockLevelStone": "levelOpen", "completeLevelStone": "levelComplete",
             "levelCounterStarSprite": ["starEmpty", "starEarned"],
@@ -438,6 +546,8 @@ def main():
         },
         "tree": tree_nodes,
         "levels": level_rows(),
+        "paths": PATHS,
+        "components": components(),
     }
     text = json.dumps(doc, ensure_ascii=False, indent=1)
     pathlib.Path(args.out).write_text(text + "\n", encoding="utf-8")

@@ -493,6 +493,16 @@ def r_item_unlock(name, v):
     return add(arpeggio(12 + 2 * v, [0, 7, 12, 16, 19], 0.06, 0.2, 0.5), r_sparkle(name, v), 0.25)
 
 
+def r_splash_video(name, v):
+    """The splash video's sound: a pan sizzles under a rising fanfare, all within the 3 s clip."""
+    out = scale(sizzle(name, 2.6, gain=0.5), 0.5)
+    add(out, arpeggio(15, [0, 4, 7, 12, 16], 0.16, 0.3, 0.5), 0.2)
+    final = silence(1.2)
+    for s in (12, 16, 19, 24):
+        add(final, bell(note(15 + s), 1.2, 0.5, 0.5))
+    return add(out, final, 1.3)
+
+
 # Voices: a glottal pulse train through three vowel formants, with a pitch contour per mood.
 VOWELS = {"a": (750, 1200, 2500), "e": (500, 1800, 2500), "o": (450, 850, 2400), "m": (280, 1000, 2300),
           "u": (350, 700, 2300)}
@@ -607,6 +617,7 @@ EFFECTS = {
     "maleWaiting": voice_recipe(False, "waiting"), "femaleHappy": voice_recipe(True, "happy"),
     "femaleAngry": voice_recipe(True, "angry"), "custHappy": customer_voice("happy"),
     "custAngry": customer_voice("angry"), "cusSayHello": customer_voice("hello"),
+    "splashVideo": r_splash_video,
 }
 
 # Background noises (and the harsh buzz) sit under the rest of the mix; short signals are the loudest.

@@ -1,5 +1,6 @@
 #include "platform/RectTransform.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "platform/GameObject.h"
@@ -17,14 +18,18 @@ void RectTransform::copyValuesFrom(const RectTransform& o) {
   pivot_ = o.pivot_;
 }
 
+// The canvas is seen straight on, so turns about x and y show as the rectangle seen at that angle:
+// 180 degrees about y mirrors it left to right. Turns apply about z, then x, then y.
 RectTransform::Affine RectTransform::localMatrix() const {
   const float r = localEuler_.z * kDegToRad;
   const float cs = std::cos(r), sn = std::sin(r);
+  const float ax = localEuler_.x * kDegToRad, ay = localEuler_.y * kDegToRad;
+  const float cx = std::cos(ax), sx = std::sin(ax), cy = std::cos(ay), sy = std::sin(ay);
   Affine m;
-  m.a = cs * localScale_.x;
-  m.b = sn * localScale_.x;
-  m.c = -sn * localScale_.y;
-  m.d = cs * localScale_.y;
+  m.a = (cy * cs + sy * sx * sn) * localScale_.x;
+  m.b = cx * sn * localScale_.x;
+  m.c = (-cy * sn + sy * sx * cs) * localScale_.y;
+  m.d = cx * cs * localScale_.y;
   m.tx = localPosition_.x;
   m.ty = localPosition_.y;
   m.tz = localPosition_.z;

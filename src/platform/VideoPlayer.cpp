@@ -29,11 +29,11 @@ void VideoPlayer::setClip(const std::string& clip) {
   elapsed_ = 0;
   clip_ = clip;
   length_ = lengthOf(clip);
-  prepared_ = true;
+  prepared_ = !preparationHeld_;
 }
 
 void VideoPlayer::play() {
-  if (!prepared_) {
+  if (clip_.empty()) {
     Log::error("VideoPlayer: play without a clip on '" + (gameObject() ? gameObject()->name() : std::string()) + "'");
     return;
   }
@@ -47,7 +47,13 @@ void VideoPlayer::stop() {
 }
 
 void VideoPlayer::update() {
+  if (!prepared_ && !clip_.empty() && !preparationHeld_) prepared_ = true;
   if (!playing_) return;
+  if (!prepared_) {
+    Log::warning("VideoPlayer: '" + clip_ + "' was told to play before it was prepared; it stops.");
+    playing_ = false;
+    return;
+  }
   elapsed_ += Engine::current().clock().unscaledDelta;
   const Ticks length = durationToTicks(length_);
   if (elapsed_ < length) return;

@@ -25,6 +25,7 @@
 #include "rewards/Shop.h"
 #include "rewards/SpinWheel.h"
 #include "scenes/ConsentPanel.h"
+#include "scenes/MenuDecorations.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneData.h"
 #include "scenes/SceneObjectReader.h"
@@ -66,6 +67,7 @@ class MenuBuilder final {
     makeComponents();
     wire();
     bindButtons();
+    buildMenuDecorations(reader_, root_);
   }
 
  private:
@@ -163,7 +165,7 @@ class MenuBuilder final {
     GameObject* ui = reader_.create("MainMenuUI", nullptr);
     ui_ = ui->addComponent<MainMenuUI>();
     notification_ = ui->addComponent<NotificationExample>();
-    profile_ = ui->addComponent<SetProfileValues>();
+    profile_ = componentOnNew<SetProfileValues>("AchievementsDialogue");
     energy_ = componentOnNew<EnergyHandler>("EnergySlot");
     shop_ = componentOnNew<Shop>("ShopDialogue");
     bonus_ = reader_.create("DailyBonus", nullptr)->addComponent<NuDailyBonus>();

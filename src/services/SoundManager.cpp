@@ -136,6 +136,8 @@ bool SoundManager::loadClips(const JsonNode& clips) {
     }
     this->*f.list = std::move(list);
   }
+  // Clips that other players play, named here so that the sound generator makes them.
+  known.emplace(kSplashVideoEntry);
   for (size_t i = 0; i < clips.count(); ++i)
     if (!known.count(clips.at(i).memberName()))
       Log::warning(str("SoundManager: sounds.json entry '", clips.at(i).memberName(), "' is no clip field; ignored."));

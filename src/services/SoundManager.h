@@ -31,6 +31,8 @@ class SoundManager final : public Component {
   using ClipList = std::vector<std::string>;
 
   static inline Ref<SoundManager> instance;
+  // The entry of sounds.json that names the splash video's sound, which the video plays itself.
+  static constexpr const char* kSplashVideoEntry = "splashVideo";
 
   AudioSource soundAudioSource{AudioSource::Channel::Effects};
   AudioSource musicAudioSource{AudioSource::Channel::Music};

@@ -36,6 +36,7 @@ class ScreenshotMenuTest : public ::testing::Test {
     if (!window.open(DesktopWindow::Settings{960, 540, false}, error)) GTEST_SKIP() << error;
     Consent::firstRunOnly = true;
     AdsManager::isMainSplashDone = true;
+    AdsManager::isSplashDone = true;
     registerGameScenes(engine.scenes());
   }
   void TearDown() override { Log::setQuiet(false); }

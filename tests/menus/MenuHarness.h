@@ -6,6 +6,7 @@
 #include "platform/GameObject.h"
 #include "platform/Prefs.h"
 #include "platform/Text.h"
+#include "platform/VideoPlayer.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
 #include "services/AdsManager.h"
@@ -22,11 +23,16 @@ class MenuTest : public CoreServicesTest {
   MenuTest() {
     Consent::firstRunOnly = true;
     AdsManager::isMainSplashDone = false;
+    AdsManager::isSplashDone = false;
+    VideoPlayer::holdPreparation(false);
     NuAdsManager::isFirstPlayDone = false;
     GameConstants::checkForWatchVideo = GameConstants::checkForWatchVideoDefault;
     registerGameScenes(engine.scenes());
   }
-  ~MenuTest() override { GameConstants::checkForWatchVideo = GameConstants::checkForWatchVideoDefault; }
+  ~MenuTest() override {
+    GameConstants::checkForWatchVideo = GameConstants::checkForWatchVideoDefault;
+    VideoPlayer::holdPreparation(false);
+  }
 
   // A player who chose a language and answered the consent in an earlier run, and saw the daily
   // bonus today.
@@ -42,7 +48,7 @@ class MenuTest : public CoreServicesTest {
     engine.scenes().loadScene(kMenuScene);
     step(2);
   }
-  // Past the splash of the run's first menu start, which covers the screen for 5 s.
+  // Past the splashes of the run's first menu start: the video's 3 s and the menu's own 5 s.
   void skipSplash() { stepSeconds(5.1); }
   // The next run's first menu start (the engine and its saves stay).
   void nextRun() {
@@ -50,6 +56,7 @@ class MenuTest : public CoreServicesTest {
     step();
     Consent::firstRunOnly = true;
     AdsManager::isMainSplashDone = false;
+    AdsManager::isSplashDone = false;
     loadMenu();
   }
 

@@ -21,6 +21,7 @@ class ReturnToMapTest : public LevelTest {
     engine.scenes().registerScene(kMenuScene, buildMenuScene);
     Consent::firstRunOnly = true;
     AdsManager::isMainSplashDone = true;  // the run's first menu start is behind us
+    AdsManager::isSplashDone = true;
     storeInt("isLanguageSelected", 1);
     Prefs::setString("isSelectedSelected", "localizedText_en.json");
     storeInt("TutorialStart", 1);
