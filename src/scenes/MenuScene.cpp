@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "level/Tutorial.h"
 #include "menus/Level.h"
 #include "menus/LevelManager.h"
 #include "menus/LocalizationManager.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuUI.h"
+#include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -18,17 +20,26 @@
 #include "platform/Resources.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
+#include "rewards/BoostsManager.h"
+#include "rewards/CustomerBoost.h"
+#include "rewards/DoubleCoinsBoost.h"
 #include "rewards/EnergyHandler.h"
+#include "rewards/GenerateGifts.h"
 #include "rewards/NuDailyBonus.h"
 #include "rewards/SetProfileValues.h"
 #include "rewards/Shop.h"
 #include "rewards/SpinWheel.h"
+#include "rewards/StoveBoost.h"
+#include "rewards/StoveInstantBoost.h"
 #include "scenes/ConsentPanel.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneData.h"
 #include "scenes/SceneObjectReader.h"
 #include "services/Consent.h"
 #include "services/NotificationExample.h"
+#include "upgrades/ExclaimationAnimationHandler.h"
+#include "upgrades/UpgradeItems.h"
+#include "upgrades/UpgradeItemsManager.h"
 
 namespace zestoria {
 namespace {
@@ -36,6 +47,10 @@ namespace {
 constexpr const char* kSceneData = "scenes/menu";
 constexpr int kWorlds = 5;
 constexpr int kShopTabs = 3;
+constexpr int kBoosts = 4;
+// The stock each boost place raises on a purchase: no burn, instant cooking, no angry customers,
+// double coins.
+constexpr int32_t kBoostNumbers[kBoosts] = {1, 2, 3, 4};
 constexpr Vec2 kLevelButtonSize{130, 130};
 constexpr Color kLevelTextColor = Color::white();
 
@@ -56,6 +71,7 @@ class MenuBuilder final {
     }
     root_ = doc->root();
     reader_.defineSprites(root_.member("sprites"));
+    addAttachers();
     reader_.buildNodes(root_.member("tree"), nullptr);
     makeScrollViews();
     // Creation order is start order: the level buttons first (they enable the map controller), then
@@ -76,6 +92,14 @@ class MenuBuilder final {
     T* component = object ? object->getComponent<T>() : nullptr;
     if (object && !component) Log::error("Menu scene: '" + name + "' lacks a component the wiring needs.");
     return component;
+  }
+
+  // The boost places name their boost in the layout.
+  void addAttachers() {
+    reader_.addAttacher("StoveBoost", [](GameObject* o) { o->addComponent<StoveBoost>(); });
+    reader_.addAttacher("StoveInstantBoost", [](GameObject* o) { o->addComponent<StoveInstantBoost>(); });
+    reader_.addAttacher("CustomerBoost", [](GameObject* o) { o->addComponent<CustomerBoost>(); });
+    reader_.addAttacher("DoubleCoinsBoost", [](GameObject* o) { o->addComponent<DoubleCoinsBoost>(); });
   }
 
   void makeScrollViews() {
@@ -167,6 +191,10 @@ class MenuBuilder final {
     shop_ = componentOnNew<Shop>("ShopDialogue");
     bonus_ = reader_.create("DailyBonus", nullptr)->addComponent<NuDailyBonus>();
     wheel_ = componentOnNew<SpinWheel>("SpinWheel");
+    upgrades_ = componentOnNew<UpgradeItemsManager>("UpgradeLayer");
+    boosts_ = reader_.create("BoostsManager", nullptr)->addComponent<BoostsManager>();
+    gifts_ = componentOnNew<GenerateGifts>("GiftBox");
+    if (GameObject* guide = find("MenuTutorial")) tutorial_ = guide->addComponent<Tutorial>();
     // On its own object: a later load's copy destroys its object once it has switched the panels.
     reader_.create("LocalizationManager", nullptr)->addComponent<LocalizationManager>();
     consent_ = buildConsentPanel(nullptr, find("LevelSelection"), find("Loading"));
@@ -219,6 +247,47 @@ class MenuBuilder final {
     if (Text* reward = componentOn<Text>("DailyBonusReward")) bonus_->TextReward = reward->gameObject();
     bonus_->price = {"300 Coins", "30 Gems", "20 Gems", "1 No Burn", "1 Instant Cook", "1 Happy Customer", "500 Coins"};
     if (wheel_) wheel_->dailySpin = find("SpinWheelDialogue");
+    wireLevelStart();
+  }
+
+  // The upgrade shop's window, the boost places, the gift box and the tutorial hand.
+  void wireLevelStart() {
+    if (upgrades_) {
+      upgrades_->levelManager = map_;
+      upgrades_->upgradeWindows.push_back(find("UpgradeWindow"));
+      if (GameObject* arrow = find("UpgradeArrow")) {
+        auto* animator = arrow->addComponent<Animator>();
+        animator->motion = "pulse";
+        animator->setEnabled(false);  // the map sets it going on levels 6 to 8
+        upgrades_->arrows.push_back(arrow);
+      }
+      for (GameObject* card : reader_.numbered("UpgradeCard")) upgrades_->upgradeItems.push_back(card->addComponent<UpgradeItems>());
+      if (GameObject* mark = find("UpgradeExclamation")) {
+        auto* handler = mark->addComponent<ExclaimationAnimationHandler>();
+        handler->upgradeItemManager = upgrades_;
+        auto* animator = mark->addComponent<Animator>();
+        animator->motion = "pulse";
+        animator->setEnabled(false);
+        handler->animationOfUpgradeButton = animator;
+      }
+    }
+    boosts_->levelManager = map_;
+    for (int b = 0; b < kBoosts; ++b) {
+      const std::string name = "Boost" + std::to_string(b);
+      Boosts* boost = componentOn<Boosts>(name);
+      if (!boost) continue;
+      boost->boostsManager = boosts_;
+      boost->textForNumberOfBoosts = componentOn<Text>(name + "CounterText");
+      boost->counter = find(name + "Counter");
+      boost->locks = find(name + "Lock");
+      boost->boostNumber = kBoostNumbers[b];
+      boosts_->boosts.push_back(boost);
+    }
+    if (gifts_) {
+      gifts_->levelManager = map_;
+      gifts_->BonusLevel3OonEachSubLevel = find("GiftBoxPanel");
+    }
+    if (tutorial_) tutorial_->hand = find("MenuTutorialHand");
   }
 
   void wireMap(LevelManager& map) {
@@ -239,6 +308,9 @@ class MenuBuilder final {
     map.ticketsText = componentOn<Text>("TicketsText");
     map.nativeAdObject = find("NativeAdSlot");
     map.spinWheelObject = find("SpinWheel");
+    map.upgradeItemManager = upgrades_;
+    map.boostManager = boosts_;
+    map.BonusLevel3OonEachSubLevel = find("GiftBox");
     wireTargetScreen(map);
     map.BuffetPopup = find("BuffetPopup");
     map.TicketsPopup = find("TicketsPopup");
@@ -254,11 +326,27 @@ class MenuBuilder final {
     map.OldUsersPopups = find("OldUsersPopups");
   }
 
-  // Both target screens share one layout (the buffet screen's objects carry the prefix "Buffet");
-  // the controller's fields are the level screen's, which the buffet screen's open fills as well.
+  // The fill writes the level screen's objects; the buffet and objective screens show their own.
   void wireTargetScreen(LevelManager& map) {
     map.targetScreen = find("TargetScreen");
     map.targetScreenBuffet = find("TargetScreenBuffet");
+    map.ObjectiveScreen = find("ObjectiveScreen");
+    map.targetScreenTutorial = find("TargetUpgradeHint");
+    map.targetScreenBoostTutorial = find("TargetBoostHint");
+    map.arrows = find("TargetArrows");
+    map.ItemBosst = find("Boost0");
+    map.LevelObjectivePopup = find("LevelObjectivePopup");
+    map.targetContent = find("TargetContent");
+    map.upgradeButton = find("UpgradeButton");
+    map.playButton = find("TargetPlayButton");
+    map.placeOfPlayButton = find("PlaceOfPlayButton");
+    map.shopDialog = find("ShopDialogue");
+    map.playButton_ObjectiveScreen = componentOn<Image>("ObjectivePlayButton");
+    map.playButtonEnergy = readText(value("playButtonEnergy")).value_or("");
+    map.playButtonGems = readText(value("playButtonGems")).value_or("");
+    map.bonusLevel1 = readText(value("bonusLevel1")).value_or("");
+    map.bonusLevel2 = readText(value("bonusLevel2")).value_or("");
+    for (int k = 0; k < 3; ++k) map.keysOnLevelTarget.push_back(componentOn<Image>("TargetKey" + std::to_string(k)));
     map.textForLevelNumber = componentOn<Text>("TargetLevelText");
     map.targetText = componentOn<Text>("TargetCount");
     map.notificationText = componentOn<Text>("TargetSentence");
@@ -361,6 +449,12 @@ class MenuBuilder final {
         {"hideAchievements", onUi(&MainMenuUI::hideAchievements)},
         {"clickOnPlayButtonOfTargetScreen", onMap(&LevelManager::clickOnPlayButtonOfTargetScreen)},
         {"hideTargetScreen", onMap(&LevelManager::hideTargetScreen)},
+        {"clickOnUpgradeButton", onMap(&LevelManager::clickOnUpgradeButton)},
+        {"clickOnShowTargetContent", onMap(&LevelManager::clickOnShowTargetContent)},
+        {"clickOnContineuButton", SceneObjectReader::callOn(Ref<UpgradeItemsManager>(upgrades_),
+                                                            &UpgradeItemsManager::clickOnContineuButton)},
+        {"BonusLevel3OonEachSubLevelCross",
+         SceneObjectReader::callOn(Ref<GenerateGifts>(gifts_), &GenerateGifts::BonusLevel3OonEachSubLevelCross)},
         {"hideTargetScreenBuffet", onMap(&LevelManager::hideTargetScreenBuffet)},
         {"clickOnOkbuttonOfFindJob", onMap(&LevelManager::clickOnOkbuttonOfFindJob)},
         {"ShowBuffetPopup", onMap(&LevelManager::ShowBuffetPopup)},
@@ -404,6 +498,10 @@ class MenuBuilder final {
   Shop* shop_ = nullptr;
   NuDailyBonus* bonus_ = nullptr;
   SpinWheel* wheel_ = nullptr;
+  UpgradeItemsManager* upgrades_ = nullptr;
+  BoostsManager* boosts_ = nullptr;
+  GenerateGifts* gifts_ = nullptr;
+  Tutorial* tutorial_ = nullptr;
   Consent* consent_ = nullptr;
 };
 
