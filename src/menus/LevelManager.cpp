@@ -387,7 +387,8 @@ void LevelManager::commonDataOfTargetScreen() {
 
 void LevelManager::showUpgradeButton() {
   const std::string levelHint = kLevelUpgradeHint + std::to_string(levelNumber);
-  if ((Prefs::getInt(GameConstants::upgradeClickedToturial) == 0 || Prefs::getInt(levelHint) == 0) && levelNumber <= kLastUpgradeHintLevel) {
+  const bool hintDue = Prefs::getInt(GameConstants::upgradeClickedToturial) == 0 || Prefs::getInt(levelHint) == 0;
+  if (hintDue && levelNumber <= kLastUpgradeHintLevel) {
     Prefs::setInt(levelHint, 1);
     UpgradeItemsManager* shop = upgradeItemManager.get();
     if (levelNumber >= kFirstArrowLevel && shop && !shop->arrows.empty() && shop->arrows.front())
@@ -533,14 +534,10 @@ void LevelManager::clickOnShowTargetContent() {
 void LevelManager::HideTargetContent() { setActive(targetContent, false); }
 
 void LevelManager::showObjectiveScreen(int num) {
-  if (playButton_ObjectiveScreen) {
-    if (Prefs::getInt(GameConstants::bunusLevelCheck) == 1 && Prefs::getInt(GameConstants::gemsForBunusLevelPlay) == 1) {
-      playButton_ObjectiveScreen->setSprite(playButtonGems);
-    } else {
-      playButton_ObjectiveScreen->setSprite(playButtonEnergy);
-      Prefs::setInt(GameConstants::BunusPlayObjective, 1);
-    }
-  }
+  const bool forGems =
+      Prefs::getInt(GameConstants::bunusLevelCheck) == 1 && Prefs::getInt(GameConstants::gemsForBunusLevelPlay) == 1;
+  if (playButton_ObjectiveScreen) playButton_ObjectiveScreen->setSprite(forGems ? playButtonGems : playButtonEnergy);
+  if (!forGems) Prefs::setInt(GameConstants::BunusPlayObjective, 1);
   if (ObjectiveScreen)
     if (GameObject* picture = ObjectiveScreen->child(1))
       if (Image* image = picture->getComponent<Image>()) image->setSprite(num == 1 ? bonusLevel1 : bonusLevel2);

@@ -250,25 +250,30 @@ class MenuBuilder final {
     wireLevelStart();
   }
 
+  // A pulse that waits until it is switched on.
+  static Animator* pulseWhenSwitchedOn(GameObject& object) {
+    auto* animator = object.addComponent<Animator>();
+    animator->motion = "pulse";
+    animator->setEnabled(false);
+    return animator;
+  }
+
   // The upgrade shop's window, the boost places, the gift box and the tutorial hand.
   void wireLevelStart() {
     if (upgrades_) {
       upgrades_->levelManager = map_;
       upgrades_->upgradeWindows.push_back(find("UpgradeWindow"));
+      // The map sets the arrow going on levels 6 to 8.
       if (GameObject* arrow = find("UpgradeArrow")) {
-        auto* animator = arrow->addComponent<Animator>();
-        animator->motion = "pulse";
-        animator->setEnabled(false);  // the map sets it going on levels 6 to 8
+        pulseWhenSwitchedOn(*arrow);
         upgrades_->arrows.push_back(arrow);
       }
-      for (GameObject* card : reader_.numbered("UpgradeCard")) upgrades_->upgradeItems.push_back(card->addComponent<UpgradeItems>());
+      for (GameObject* card : reader_.numbered("UpgradeCard"))
+        upgrades_->upgradeItems.push_back(card->addComponent<UpgradeItems>());
       if (GameObject* mark = find("UpgradeExclamation")) {
         auto* handler = mark->addComponent<ExclaimationAnimationHandler>();
         handler->upgradeItemManager = upgrades_;
-        auto* animator = mark->addComponent<Animator>();
-        animator->motion = "pulse";
-        animator->setEnabled(false);
-        handler->animationOfUpgradeButton = animator;
+        handler->animationOfUpgradeButton = pulseWhenSwitchedOn(*mark);
       }
     }
     boosts_->levelManager = map_;

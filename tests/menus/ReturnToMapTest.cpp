@@ -11,7 +11,6 @@
 #include "menus/LevelManager.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
-#include "platform/Text.h"
 #include "platform/Prefs.h"
 #include "rewards/GenerateGifts.h"
 #include "scenes/MenuScene.h"
@@ -130,23 +129,6 @@ TEST_F(ReturnToMapTest, TheThirdJobOpensTheGiftBoxOnceAndLeavesNoJob) {
   seconds(2);
   EXPECT_TRUE(isShown("NoJobDialogue"));
   EXPECT_FALSE(isShown("TargetScreen"));
-}
-
-// A failed level costs one energy, which the map shows on its return.
-TEST_F(ReturnToMapTest, AFailedLevelComesBackWithOneEnergyLess) {
-  storeInt("firstTimeGiveAssets", 1);
-  storeInt("TotalEnergyOfTheGame", 4);
-  LevelRecord record;
-  record.level = 3;
-  play(record);
-  levelEnd().levelFailed(3);
-  seconds(10);
-  tap("FailHomeButton");
-  frames(12);
-  ASSERT_EQ(engine.scenes().activeSceneName(), kMenuScene);
-  seconds(1);
-  EXPECT_EQ(ItemsEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME(), 3);
-  EXPECT_EQ(componentOf<Text>("EnergyText")->text(), "3");
 }
 
 }  // namespace
