@@ -243,6 +243,11 @@ def target_screen():
          "active": False, "children": [
              label("TargetContentText", [0, 0], [760, 260],
                    "Reach the target before the time or the customers run out, and keep to the side target!", 38)]},
+        # The tutorial hand points at the upgrade button once and goes with the screen.
+        {"name": "MenuTutorialHand", "size": [10, 10], "active": False, "children": [
+            # Below and right of what it points at, so the button's label stays readable.
+            {"name": "MenuTutorialHandPicture", "position": [60, -60], "size": [110, 110], "sprite": "iconHand",
+             "tap": False}]},
     ]
     return layer("TargetLayer", dialog("TargetScreen", [900, 920], children))
 
@@ -279,12 +284,8 @@ def level_start_layers():
             label("GiftBoxTitle", [0, 200], [640, 80], "A gift for you!", 56),
             {"name": "GiftBoxPicture", "position": [0, 20], "size": [200, 200], "sprite": "giftBonus", "tap": False},
             button("GiftBoxClose", [0, -200], [300, 96], "buttonGrey", "Close", "BonusLevel3OonEachSubLevelCross")])]}
-    # The menu's own tutorial guide; its hand points at the upgrade button once.
-    guide = {"name": "MenuTutorial", "size": [10, 10], "children": [
-        {"name": "MenuTutorialHand", "size": [10, 10], "active": False, "children": [
-            # Below and right of what it points at, so the button's label stays readable.
-            {"name": "MenuTutorialHandPicture", "position": [60, -60], "size": [110, 110], "sprite": "iconHand",
-             "tap": False}]}]}
+    # The menu's own tutorial guide; its hand is the target screen's.
+    guide = {"name": "MenuTutorial", "size": [10, 10]}
     return [objective, shop, gift, guide]
 
 
