@@ -53,6 +53,10 @@ constexpr int kBoosts = 4;
 constexpr int32_t kBoostNumbers[kBoosts] = {1, 2, 3, 4};
 constexpr Vec2 kLevelButtonSize{130, 130};
 constexpr Color kLevelTextColor = Color::white();
+constexpr Vec3 kKeyLabelOffset{0, -135, 0};
+constexpr Vec2 kKeyLabelSize{140, 50};
+constexpr int kKeyLabelFontSize = 36;
+constexpr Color kKeyLabelColor{0.23f, 0.16f, 0.12f, 1};
 
 // The languages the picker's buttons name, as "SetLanguge(<file>)".
 const char* const kLanguageFiles[] = {"localizedText_en.json",   "localizedText_japanes.json", "localizedText_korean.json",
@@ -177,6 +181,27 @@ class MenuBuilder final {
       l->starParent = stars;
       l->keyObject = key;
       levels_.push_back(l);
+    }
+    makeKeyLabels();
+  }
+
+  // The last button of a world shows the stars held over the stars that open the next world.
+  void makeKeyLabels() {
+    for (size_t i = 0; i < levels_.size(); ++i) {
+      Level* l = levels_[i];
+      const bool lastOfWorld = i + 1 == levels_.size() || levels_[i + 1]->scrolViewNumber != l->scrolViewNumber;
+      if (!lastOfWorld || l->slotKeys <= l->requiredKeys) continue;
+      GameObject* keys = reader_.create("Level" + std::to_string(l->levelNumber) + "Keys", l->gameObject());
+      keys->transform().setLocalPosition(kKeyLabelOffset);
+      keys->transform().setSize(kKeyLabelSize);
+      Text* label = keys->addComponent<Text>("", kKeyLabelFontSize);
+      label->setColor(kKeyLabelColor);
+      label->setAlignment(TextAlign::MiddleCenter);
+      GameObject* icon = reader_.create("Level" + std::to_string(l->levelNumber) + "KeysIcon", keys);
+      icon->transform().setLocalPosition({-kKeyLabelSize.x / 2 - 20, 0, 0});
+      icon->transform().setSize({40, 40});
+      icon->addComponent<Image>("iconKey")->setTapTarget(false);
+      l->keyStatus = label;
     }
   }
 

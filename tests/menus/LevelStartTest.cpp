@@ -167,6 +167,27 @@ TEST_F(LevelStartTest, ABuffetTableWithoutTicketsOffersTheTicketsPopup) {
   EXPECT_FALSE(isShown("TargetScreenBuffet"));
 }
 
+// A level's key is counted once; the last button of a world shows the stars held over those the
+// next world needs, never more than those.
+TEST_F(LevelStartTest, EachKeyCountsOnceAndAWorldsLastLevelShowsItsStars) {
+  open(5);
+  open(6);
+  Prefs::setInt("GotKeyOfLevel5", 1);
+  Prefs::setInt("GotoStarOfLevelisAdded Of51", 1);
+  Prefs::setInt("StarValueOfResturent", 5);
+  onTheMap();
+  EXPECT_EQ(Prefs::getInt("KeyValueOfResturent"), 1);
+  EXPECT_FALSE(isShown("Level5Key"));
+  EXPECT_EQ(label("Level20Keys"), "5/22");
+  map().playAnimationsOfLevel();
+  EXPECT_EQ(Prefs::getInt("KeyValueOfResturent"), 1);
+
+  Prefs::setInt("StarValueOfResturent", 30);
+  map().playAnimationsOfLevel();
+  EXPECT_EQ(label("Level20Keys"), "22/22");
+  EXPECT_EQ(object("Level19Keys"), nullptr);
+}
+
 // A level short of stars says how many it needs, and so does one stored open but still short.
 TEST_F(LevelStartTest, TooFewStarsGiveTheLockedDialog) {
   Prefs::setInt("StarValueOfResturent", 21);
