@@ -185,6 +185,156 @@ def coming_up_page():
         label("ComingUpTitle", [0, 140], [640, 80], "Coming soon", 56),
         label("ComingUpText", [0, 20], [640, 140], "New restaurants and dishes are on their way!", 40),
         close("ComingUpClose", "ComingUpPage", "clickOnCrossButtonOfPage", [0, -140])]))
+# ---- From the map into a level: the target screens, the objective screen, the upgrade shop's
+# window, the gift box and the menu's tutorial hand.
+
+LEVEL_START_SPRITES = {
+    "iconQuestion": {"emoji": "❓", "size": [80, 80]},
+    "iconExclamation": {"emoji": "❗", "size": [60, 60]},
+    "iconCheck": {"emoji": "✅", "size": [48, 48]},
+    "iconLock": {"emoji": "🔒", "size": [56, 56]},
+    "iconHand": {"emoji": "👆", "size": [110, 110]},
+    "iconStove": {"emoji": "🍳", "size": [120, 120]},
+    "boostNoBurn": {"emoji": "🧯", "size": [90, 90]},
+    "boostInstantCook": {"emoji": "⚡", "size": [90, 90]},
+    "boostHappyCustomer": {"emoji": "😊", "size": [90, 90]},
+    "boostDoubleCoins": {"emoji": "💰", "size": [90, 90]},
+    "boostSlot": {"shape": "circle", "color": "#FFFFFF", "size": [130, 130]},
+    "jobsFill": {"shape": "circle", "color": "#FFD54A", "size": [70, 70]},
+    "counterBadge": {"shape": "circle", "color": "#D9534F", "size": [50, 50]},
+    "hintBubble": {"shape": "roundrect", "color": "#FFF9C4", "size": [360, 90]},
+    "detailPanel": {"shape": "roundrect", "color": "#FFE7B3", "size": [820, 300]},
+    "bonusLevelOne": {"emoji": "🎉", "size": [200, 200]},
+    "bonusLevelTwo": {"emoji": "🎊", "size": [200, 200]},
+}
+SPRITES.update(LEVEL_START_SPRITES)
+
+# The four boost places, left to right: component, sprite.
+BOOSTS = [("StoveBoost", "boostNoBurn"), ("StoveInstantBoost", "boostInstantCook"),
+          ("CustomerBoost", "boostHappyCustomer"), ("DoubleCoinsBoost", "boostDoubleCoins")]
+
+
+def hint(name, pos, text, size=(360, 90)):
+    return {"name": name, "position": pos, "size": list(size), "sprite": "hintBubble", "text": text, "fontSize": 30,
+            "textColor": "#3B2A1E", "tap": False, "active": False}
+
+
+def boost_place(index, component, sprite):
+    # Children 0 and 1 are what the boost switches: shown while on, shown while off.
+    name = f"Boost{index}"
+    return {"name": name, "position": [-270 + 180 * index, -200], "size": [130, 130], "sprite": "boostSlot",
+            "component": component, "children": [
+                {"name": f"{name}On", "position": [40, 40], "size": [48, 48], "sprite": "iconCheck", "tap": False,
+                 "active": False},
+                {"name": f"{name}Off", "size": [10, 10], "active": False},
+                {"name": f"{name}Icon", "size": [90, 90], "sprite": sprite, "tap": False},
+                {"name": f"{name}Counter", "position": [45, -45], "size": [50, 50], "sprite": "counterBadge",
+                 "tap": False, "children": [
+                     label(f"{name}CounterText", [0, 0], [50, 50], "+", 30, textColor="#FFFFFF")]},
+                {"name": f"{name}Lock", "position": [-42, 42], "size": [48, 48], "sprite": "iconLock", "tap": False}]}
+
+
+def target_screen():
+    children = [
+        label("TargetLevelText", [0, 390], [600, 80], "1 - 1", 60),
+        {"name": "TargetStars", "position": [0, 285], "size": [300, 60], "children": [
+            {"name": f"TargetStar{i}", "position": [-70 + 70 * i, 0], "size": [56, 56], "sprite": "starEmpty",
+             "tap": False} for i in range(3)]},
+        # One key slot under each sub-level's star; the one of the job that gives the key shows.
+        {"name": "TargetKeys", "position": [0, 240], "size": [300, 40], "children": [
+            {"name": f"TargetKey{i}", "position": [-70 + 70 * i, 0], "size": [40, 40], "sprite": "iconKey",
+             "tap": False, "enabled": False} for i in range(3)]},
+        # The jobs done as a pie beside the stars: none, half, full.
+        {"name": "TargetStarFill", "position": [-190, 285], "size": [70, 70], "sprite": "jobsFill", "fill": "radial",
+         "fillAmount": 0, "tap": False},
+        {"name": "TargetCenter", "position": [0, 110], "size": [10, 10]},
+        {"name": "TargetLeft", "position": [-150, 110], "size": [10, 10]},
+        {"name": "TargetRight", "position": [150, 110], "size": [10, 10]},
+        {"name": "TargetIcon", "position": [0, 110], "size": [110, 110], "sprite": "iconTargetCoins", "tap": False,
+         "children": [label("TargetCount", [0, -80], [220, 60], "", 40)]},
+        {"name": "SideTargetIcon", "position": [150, 110], "size": [110, 110], "sprite": "iconNoBurn", "tap": False,
+         "enabled": False},
+        {"name": "TargetTimerIcon", "position": [-240, -10], "size": [72, 72], "sprite": "iconClock", "tap": False},
+        label("TargetTimerText", [-140, -10], [160, 60], "", 40),
+        {"name": "TargetRedStrip", "position": [0, -50], "size": [500, 8], "sprite": "redStrip", "tap": False},
+        label("TargetSentence", [0, -100], [820, 90], "", 34),
+        {"name": "TargetBoosts", "size": [10, 10], "children": [boost_place(i, c, sp) for i, (c, sp) in
+                                                                 enumerate(BOOSTS)]},
+        button("TargetCloseButton", [-300, -400], [200, 96], "buttonGrey", "Back", "hideTargetScreen"),
+        # The upgrade button shows from level 4 on; the play button then moves to its place.
+        button("UpgradeButton", [-40, -400], [260, 96], "buttonBlue", "Upgrade", "clickOnUpgradeButton",
+               active=False, children=[
+                   {"name": "UpgradeExclamation", "position": [120, 40], "size": [60, 60], "sprite": "iconExclamation",
+                    "tap": False, "active": False}]),
+        {"name": "PlaceOfPlayButton", "position": [250, -400], "size": [10, 10]},
+        button("TargetPlayButton", [120, -400], [300, 96], "buttonGreen", "Play", "clickOnPlayButtonOfTargetScreen"),
+        button("TargetDetailsButton", [380, 390], [90, 90], "buttonRound", "", "clickOnShowTargetContent", children=[
+            {"name": "TargetDetailsIcon", "size": [70, 70], "sprite": "iconQuestion", "tap": False}]),
+        hint("LevelObjectivePopup", [150, 300], "Tap to see your job"),
+        hint("TargetUpgradeHint", [-40, -308], "Upgrade your kitchen!", (420, 56)),
+        hint("TargetBoostHint", [-270, -100], "Try a boost for free!"),
+        {"name": "TargetArrows", "position": [-270, -120], "size": [80, 80], "sprite": "iconArrow", "tap": False,
+         "active": False},
+        {"name": "TargetContent", "position": [0, 110], "size": [820, 300], "sprite": "detailPanel", "tap": False,
+         "active": False, "children": [
+             label("TargetContentText", [0, 0], [760, 260],
+                   "Reach the target before the time or the customers run out, and keep to the side target!", 38)]},
+        # The tutorial hand points at the upgrade button once and goes with the screen.
+        {"name": "MenuTutorialHand", "size": [10, 10], "active": False, "children": [
+            # Below and right of what it points at, so the button's label stays readable.
+            {"name": "MenuTutorialHandPicture", "position": [60, -60], "size": [110, 110], "sprite": "iconHand",
+             "tap": False}]},
+    ]
+    return layer("TargetLayer", dialog("TargetScreen", [900, 920], children))
+
+
+def buffet_target_screen():
+    return layer("BuffetTargetLayer", dialog("TargetScreenBuffet", [760, 700], [
+        label("BuffetTargetTitle", [0, 230], [600, 80], "Buffet table", 60),
+        {"name": "BuffetTargetIcon", "position": [0, 90], "size": [130, 130], "sprite": "buffetButton", "tap": False},
+        label("BuffetTargetText", [0, -70], [680, 160],
+              "Serve as many customers as you can! The table ends at the first burnt item, binned item or angry customer.",
+              34),
+        button("BuffetTargetCloseButton", [-200, -290], [200, 96], "buttonGrey", "Back", "hideTargetScreenBuffet"),
+        button("BuffetTargetPlayButton", [120, -290], [300, 96], "buttonGreen", "Play",
+               "clickOnPlayButtonOfTargetScreen")]))
+
+
+def level_start_layers():
+    objective = layer("ObjectiveLayer", dialog("ObjectiveScreen", [760, 700], [
+        label("ObjectiveTitle", [0, 250], [600, 80], "Bonus level", 60),
+        {"name": "ObjectivePicture", "position": [0, 60], "size": [200, 200], "sprite": "bonusLevelOne", "tap": False},
+        button("ObjectiveCloseButton", [-200, -290], [200, 96], "buttonGrey", "Back", "clickOnCrossButtonOfDialogue",
+               "ObjectiveScreen"),
+        button("ObjectivePlayButton", [120, -290], [300, 96], "buttonGreen", "Play",
+               "clickOnPlayButtonOfTargetScreen")]))
+    shop = layer("UpgradeLayer", dialog("UpgradeWindow", [1100, 700], [
+        label("UpgradeTitle", [0, 280], [700, 80], "Kitchen upgrades", 60),
+        {"name": "UpgradeArrow", "position": [480, 0], "size": [80, 80], "sprite": "iconArrow", "tap": False},
+        {"name": "UpgradeCard0", "position": [0, 30], "size": [220, 260], "sprite": "walletSlot", "tap": False,
+         "children": [{"name": "UpgradeCard0Icon", "position": [0, 30], "size": [120, 120], "sprite": "iconStove",
+                       "tap": False}]},
+        button("UpgradeContinue", [0, -280], [300, 96], "buttonGreen", "Continue", "clickOnContineuButton")]))
+    gift = {"name": "GiftBox", "size": [10, 10], "children": [
+        dialog("GiftBoxPanel", [760, 560], [
+            label("GiftBoxTitle", [0, 200], [640, 80], "A gift for you!", 56),
+            {"name": "GiftBoxPicture", "position": [0, 20], "size": [200, 200], "sprite": "giftBonus", "tap": False},
+            button("GiftBoxClose", [0, -200], [300, 96], "buttonGrey", "Close", "BonusLevel3OonEachSubLevelCross")])]}
+    # The menu's own tutorial guide; its hand is the target screen's.
+    guide = {"name": "MenuTutorial", "size": [10, 10]}
+    return [objective, shop, gift, guide]
+
+
+def level_start_values():
+    return {"playButtonEnergy": "buttonGreen", "playButtonGems": "buttonBlue",
+            "bonusLevel1": "bonusLevelOne", "bonusLevel2": "bonusLevelTwo"}
+
+
+LEVEL_START_TRANSLATED = {
+    "UpgradeButton", "TargetContentText", "LevelObjectivePopup", "TargetUpgradeHint",
+    "TargetBoostHint", "BuffetTargetTitle", "BuffetTargetText", "ObjectiveTitle", "ObjectiveCloseButton",
+    "ObjectivePlayButton", "UpgradeTitle", "UpgradeContinue", "GiftBoxTitle", "GiftBoxClose",
+}
 
 
 def tree():
@@ -205,31 +355,6 @@ def tree():
                active=False, children=[{"name": "FanExitIcon", "size": [80, 80], "sprite": "iconExit", "tap": False}]),
     ]
     fan_targets = [{"name": f"FanPosition{i}", "position": [840, 300 - i * 140], "size": [10, 10]} for i in range(6)]
-    target_children = [
-        label("TargetLevelText", [0, 230], [600, 80], "1 - 1", 60),
-        {"name": "TargetStars", "position": [0, 150], "size": [300, 60], "children": [
-            {"name": f"TargetStar{i}", "position": [-70 + 70 * i, 0], "size": [56, 56], "sprite": "starEmpty",
-             "tap": False} for i in range(3)]},
-        {"name": "TargetStarFill", "position": [0, 110], "size": [300, 12], "sprite": "redStrip", "fill": "horizontal",
-         "fillAmount": 0, "color": "#FFD54A", "tap": False},
-        {"name": "TargetCenter", "position": [0, 10], "size": [10, 10]},
-        {"name": "TargetLeft", "position": [-150, 10], "size": [10, 10]},
-        {"name": "TargetRight", "position": [150, 10], "size": [10, 10]},
-        {"name": "TargetIcon", "position": [0, 10], "size": [110, 110], "sprite": "iconTargetCoins", "tap": False,
-         "children": [label("TargetCount", [0, -80], [220, 60], "", 40)]},
-        {"name": "SideTargetIcon", "position": [150, 10], "size": [110, 110], "sprite": "iconNoBurn", "tap": False,
-         "enabled": False},
-        {"name": "TargetTimerIcon", "position": [-240, -100], "size": [72, 72], "sprite": "iconClock", "tap": False},
-        label("TargetTimerText", [-140, -100], [160, 60], "", 40),
-        {"name": "TargetRedStrip", "position": [0, -140], "size": [500, 8], "sprite": "redStrip", "tap": False},
-        label("TargetSentence", [0, -190], [680, 90], "", 34),
-        button("TargetPlayButton", [120, -290], [300, 96], "buttonGreen", "Play", "clickOnPlayButtonOfTargetScreen"),
-    ]
-    buffet_children = [dict(c) for c in target_children]
-    for c in buffet_children:
-        c["name"] = "Buffet" + c["name"]
-        if "children" in c:
-            c["children"] = [dict(g, name="Buffet" + g["name"]) for g in c["children"]]
     return [
         {"name": "MenuBackground", "size": [1920, 1080], "sprite": "menuBackground", "tap": False},
         {"name": "MenuPanel", "size": [1920, 1080], "children": [
@@ -283,14 +408,14 @@ def tree():
             label("VersionText", [860, -510], [200, 50], "", 28),
             {"name": "NativeAdSlot", "position": [0, -450], "size": [600, 160], "sprite": "nativeAdSlot", "tap": False},
         ]},
-        layer("TargetLayer", dialog("TargetScreen", [760, 700], target_children + [
-            button("TargetCloseButton", [-200, -290], [200, 96], "buttonGrey", "Back", "hideTargetScreen")])),
-        layer("BuffetTargetLayer", dialog("TargetScreenBuffet", [760, 700], buffet_children + [
-            button("BuffetTargetCloseButton", [-200, -290], [200, 96], "buttonGrey", "Back", "hideTargetScreenBuffet")])),
+        target_screen(),
+        *level_start_layers(),
         layer("BuffetLayer", dialog("BuffetPopup", [1300, 520], [
             label("BuffetTitle", [0, 190], [900, 80], "Buffet tables", 56),
             {"name": "BuffetTables", "size": [1200, 200]},
             close("BuffetClose", "BuffetPopup", "clickOnCrossButtonOfDialogue", [0, -190])])),
+        # Over the buffet popup's layer, which stays while its screen is open.
+        buffet_target_screen(),
         layer("TicketsLayer", dialog("TicketsPopup", [760, 460], [
             label("TicketsPopupText", [0, 80], [640, 160], "You need a ticket to play a buffet table.", 40),
             close("TicketsClose", "TicketsPopup", "clickOnCrossButtonOfDialogue", [0, -140])])),
@@ -521,7 +646,7 @@ TRANSLATED = {
 
 def mark_translated(nodes):
     for node in nodes:
-        if node.get("name") in TRANSLATED:
+        if node.get("name") in TRANSLATED | LEVEL_START_TRANSLATED:
             node["localized"] = "text"
         mark_translated(node.get("children", []))
 
@@ -543,6 +668,7 @@ def main():
             "soundImages": ["iconSoundOn", "iconSoundOff"], "musicImages": ["iconMusicOn", "iconMusicOff"],
             "energyRefillTimer": 30, "energyBuyAndAdd": 5, "gemsPerEnergy": 10,
             "levelColumns": ["level", "view", "x", "y", "requiredKeys", "slotKeys", "valueOfScroll"],
+            **level_start_values(),
         },
         "tree": tree_nodes,
         "levels": level_rows(),

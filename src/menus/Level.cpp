@@ -12,6 +12,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Text.h"
+#include "rewards/GenerateGifts.h"
 #include "services/NotificationExample.h"
 #include "services/SoundManager.h"
 
@@ -42,6 +43,17 @@ void showText(const Ref<GameObject>& text, Color outline) {
   if (!text) return;
   text->setActive(true);
   if (Text* label = text->getComponent<Text>()) label->setOutline(true, outline);
+}
+
+// The gift box after a level's third job.
+void openGiftBox(LevelManager& map) {
+  GameObject* popup = map.BonusLevel3OonEachSubLevel.get();
+  if (!popup) {
+    Log::error("Level: no gift box in the scene; the third job's gift is not offered.");
+    return;
+  }
+  if (GenerateGifts* gifts = popup->getComponent<GenerateGifts>()) gifts->ShowBonusLevel3OonEachSubLevel();
+  if (GameObject* panel = popup->child(0)) panel->setActive(true);
 }
 
 // Levels 121 to 124 can be played without energy.
@@ -89,7 +101,7 @@ void Level::playAnimations() {
       if (Prefs::getInt(starCounted) == 0) {
         Prefs::setInt(kStars, Prefs::getInt(kStars) + 1);
         Prefs::setInt(starCounted, 1);
-        if (j == 3) Log::info(str("Level ", levelNumber, ": third sub-level counted; the gift box is not built yet."));
+        if (j == 3 && map) openGiftBox(*map);
       }
       if (j >= 1 && j <= 3) {
         if (starParent)
@@ -149,7 +161,7 @@ void Level::selectLevel() {
     map->showNoJobAvailableDialogue();
     return;
   }
-  if (economy) economy->initializeData(levelNumber, subLevelNumbers);
+  if (!loadRecord()) return;
   Prefs::setInt(kLevelKey, levelNumber);
   Prefs::setInt(kSubLevelKey, subLevelNumbers);
   if (isBonusLevel) return;
@@ -162,13 +174,43 @@ void Level::selectLevel() {
     map->showTargetScreenBuffet();
 }
 
-void Level::PlayByDefaultLevel1() {
+bool Level::loadRecord() {
+  ItemsEconomy* economy = ItemsEconomy::instance.get();
+  if (economy && economy->initializeData(levelNumber, subLevelNumbers)) return true;
+  // The economy has logged the fault; a screen of a half-read record would start the wrong level.
+  Log::error(str("Level ", levelNumber, ": its record could not be loaded; the level does not start."));
+  return false;
+}
+
+void Level::PlayByDefaultLevel1() { startWithoutLockTest(); }
+bool Level::PlayLevelbetween1to10() {
+  startWithoutLockTest();
+  return false;
+}
+bool Level::PlayByDefaultLevel11to40() {
+  startWithoutLockTest();
+  return false;
+}
+bool Level::PlayByDefaultLevel41to80() {
+  startWithoutLockTest();
+  return false;
+}
+bool Level::PlayByDefaultLevel81to120() {
+  startWithoutLockTest();
+  return false;
+}
+bool Level::PlayByDefaultLevel100to145() {
+  startWithoutLockTest();
+  return false;
+}
+
+void Level::startWithoutLockTest() {
   if (SoundManager* sound = SoundManager::instance.get()) sound->buttonSound(1);
   ItemsEconomy* economy = ItemsEconomy::instance.get();
   if (!economy || economy->SET_GET_TOTAL_ENERGY_OF_GAME() <= 0) return;
   Prefs::setInt(kEnergyReminderSet, 0);
   if (subLevelNumbers > 3) return;
-  economy->initializeData(levelNumber, subLevelNumbers);
+  if (!loadRecord()) return;
   Prefs::setInt(kLevelKey, levelNumber);
   Prefs::setInt(kSubLevelKey, subLevelNumbers);
   Prefs::setInt(kBonusLevel, 0);

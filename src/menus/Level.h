@@ -45,8 +45,19 @@ class Level final : public Component {
   void playAnimations();
   void checkIsLevelOpen();
   void selectLevel();
-  // Starts this level without the lock test (the first run's level 1).
+  // Start this level without the lock test (the first run's level 1, the world walk). They fail
+  // silently without energy or with no job left; the bool forms always return false.
   void PlayByDefaultLevel1();
+  bool PlayLevelbetween1to10();
+  bool PlayByDefaultLevel11to40();
+  bool PlayByDefaultLevel41to80();
+  bool PlayByDefaultLevel81to120();
+  bool PlayByDefaultLevel100to145();
+
+ private:
+  void startWithoutLockTest();
+  // The level's record into the economy object; false, logged, when it cannot be read.
+  bool loadRecord();
 };
 
 }  // namespace zestoria

@@ -5,11 +5,13 @@
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "level/DialogTweens.h"
+#include "level/Tutorial.h"
 #include "menus/Level.h"
 #include "menus/LocalizationManager.h"
 #include "menus/LocalizedText.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuUI.h"
+#include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -17,12 +19,16 @@
 #include "platform/Prefs.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
+#include "rewards/BoostsManager.h"
 #include "rewards/NuDailyBonus.h"
 #include "rewards/SetProfileValues.h"
 #include "rewards/SpinWheel.h"
+#include "rewards/StoveBoost.h"
 #include "services/CustomAnalytics.h"
 #include "services/NuAdsManager.h"
 #include "services/SoundManager.h"
+#include "upgrades/ExclaimationAnimationHandler.h"
+#include "upgrades/UpgradeItemsManager.h"
 
 namespace zestoria {
 namespace {
@@ -34,6 +40,11 @@ const std::string kDefaultSpinDone = "DefaultSPinDoneX";
 const std::string kWheelOffered = "LevelNumberDailyBonus";
 const std::string kBuffetOpen = "isLevel8BuffetOpen";
 const std::string kTicketsGifted = "isTicket3Gifted";
+const std::string kLevel2Objective = "isLevel2Objective";
+const std::string kUpgradeHintShown = "TutorialToUpdateItem";
+const std::string kBoostHintShown = "TutorialToUpdateBoostItem";
+const std::string kLevelUpgradeHint = "isThisLEvelUpgradeClicked";
+const std::string kArrowShown = "isArrowShow";
 
 constexpr int kFirstBuffetLevel = 146;
 constexpr int kLastBuffetLevel = 150;
@@ -43,6 +54,17 @@ constexpr int kBuffetOpensAtLevel = 11;
 constexpr int kGiftedTickets = 3;
 constexpr double kDelaySeconds = 1.0;
 constexpr double kScrollSettleSeconds = 1.0;
+
+// The target screen's one-time hints and the upgrade button.
+constexpr int kObjectiveLevel = 2;
+constexpr int kFirstUpgradeLevel = 4;
+constexpr int kFreeBoostLevel = 5;
+constexpr int kFirstArrowLevel = 6;
+constexpr int kLastUpgradeHintLevel = 8;
+constexpr float kDisableArrowSeconds = 0.5f;
+constexpr float kTargetContentSeconds = 2.0f;
+// A bonus level asks for gems: with this many or fewer the shop opens instead.
+constexpr int32_t kBonusLevelGems = 4;
 
 // The map's buildings by star total.
 constexpr int32_t kSecondBuildingStars = 22;
@@ -61,6 +83,8 @@ const DialogTweens::Step kScreenCloseFirst{Vec3::all(1.2f), 0.2f};
 const DialogTweens::Step kDialogOpenFirst{Vec3::all(1.2f), 0.2f};
 const DialogTweens::Step kDialogOpenSecond{Vec3::one(), 1.5f, Ease::OutElastic};
 const DialogTweens::Step kDialogCloseSecond{Vec3::one(), 0.2f};
+const DialogTweens::Step kShopOpenFirst{Vec3::one(), 0.2f};
+const DialogTweens::Step kShopOpenSecond{{0.75f, 0.75f, 1}, 1.0f, Ease::OutElastic};
 const DialogTweens::Step kBuffetOpenFirst{Vec3::all(0.8f), 0.5f};
 const DialogTweens::Step kBuffetOpenSecond{Vec3::all(0.75f), 0.3f, Ease::OutBack};
 
@@ -83,11 +107,19 @@ void hideWithParent(GameObject* dialog) {
   if (GameObject* parent = dialog->parent()) parent->setActive(false);
 }
 
+// Reads a one-time flag, creating it as 0 first.
+int32_t createdAsZero(const std::string& key) {
+  if (!Prefs::hasKey(key)) Prefs::setInt(key, 0);
+  return Prefs::getInt(key);
+}
+
 }  // namespace
 
 LevelManager::LevelManager() {
   bindInvoke("Adshandler", &LevelManager::Adshandler);
   bindInvoke("ActivateBuilding", &LevelManager::ActivateBuilding);
+  bindInvoke("HideTargetContent", &LevelManager::HideTargetContent);
+  bindInvoke("DisableArrow", &LevelManager::DisableArrow);
 }
 
 void LevelManager::awake() {
@@ -290,11 +322,14 @@ void LevelManager::commonDataOfTargetScreen() {
   targetLThumbsUp = economy->targetThumbsUp;
   targetLCoins = economy->targetCoins;
   sideTargetNumber = economy->sideTarget;
-  // 2.
+  // 2. The key of the level shows in its sub-level's slot; a screen filled before for another
+  // level must not keep that slot hidden.
   for (size_t i = 0; i < levelCounterStars.size(); ++i)
     if (levelCounterStars[i] && levelCounterStarSprite.size() > 1)
       levelCounterStars[i]->setSprite(levelCounterStarSprite[static_cast<int32_t>(i) < subLevelNumber ? 1 : 0]);
   if (fillerOfLevelCounter) fillerOfLevelCounter->setFillAmount(subLevelNumber * 0.5f);
+  for (size_t i = 0; i < keysOnLevelTarget.size(); ++i)
+    if (keysOnLevelTarget[i]) keysOnLevelTarget[i]->setEnabled(static_cast<int32_t>(i) == economy->keyNumber);
   // 3.
   setLabel(textForLevelNumber, std::to_string(levelNumber) + " - " + std::to_string(subLevelNumber + 1));
   // 4.
@@ -310,7 +345,7 @@ void LevelManager::commonDataOfTargetScreen() {
     }
     if (targetImage && leftPoint) targetImage->gameObject()->transform().setPosition(leftPoint->transform().position());
   }
-  // 5.
+  // 5. With no positive target the previous text stays.
   auto mainTarget = [&](const std::string& half, size_t icon, const std::string& count) {
     targetTextForNotification = half;
     if (targetImage && icon < targetedIcons.size()) targetImage->setSprite(targetedIcons[icon]);
@@ -332,12 +367,44 @@ void LevelManager::commonDataOfTargetScreen() {
   if (timed) setLabel(timerText, std::to_string(targetLTime) + "s");
   if (timerText) timerText->gameObject()->setActive(timed);
   setActive(timeRedStrip, timed);
+  // 7.
+  if (levelNumber == kObjectiveLevel && Prefs::getInt(kLevel2Objective) == 0) {
+    setActive(LevelObjectivePopup, true);
+    Prefs::setInt(kLevel2Objective, 1);
+  }
+  // 8.
+  if (levelNumber >= kFirstUpgradeLevel) {
+    UpgradeItemsManager* shop = upgradeItemManager.get();
+    if (shop && !shop->checkIsAllItemsUpgraded()) showUpgradeButton();
+  }
   // 9.
   setLabel(notificationText, targetTextForNotification + timerTextForNotification);
   if (SoundManager* s = sound()) {
     s->buttonSound(1);
     s->popUpSound(1);
   }
+}
+
+void LevelManager::showUpgradeButton() {
+  const std::string levelHint = kLevelUpgradeHint + std::to_string(levelNumber);
+  const bool hintDue = Prefs::getInt(GameConstants::upgradeClickedToturial) == 0 || Prefs::getInt(levelHint) == 0;
+  if (hintDue && levelNumber <= kLastUpgradeHintLevel) {
+    Prefs::setInt(levelHint, 1);
+    UpgradeItemsManager* shop = upgradeItemManager.get();
+    if (levelNumber >= kFirstArrowLevel && shop && !shop->arrows.empty() && shop->arrows.front())
+      if (Animator* arrow = shop->arrows.front()->getComponent<Animator>()) arrow->setEnabled(true);
+    if (levelNumber == kFirstUpgradeLevel && !Prefs::hasKey(kArrowShown)) {
+      Prefs::setInt(kArrowShown, 1);
+      if (Tutorial* guide = Tutorial::instance.get()) guide->MoveHandOnPositionAndClick(upgradeButton.get());
+    }
+  }
+  if (playButton && placeOfPlayButton) playButton->transform().setPosition(placeOfPlayButton->transform().position());
+  if (!upgradeButton) return;
+  GameObject* mark = upgradeButton->child(0);
+  if (mark) mark->setActive(true);
+  upgradeButton->setActive(true);
+  if (mark)
+    if (auto* handler = mark->getComponent<ExclaimationAnimationHandler>()) handler->shouldUpgradeButtonAnimate();
 }
 
 void LevelManager::openScreen(GameObject* screen) {
@@ -350,9 +417,34 @@ void LevelManager::openScreen(GameObject* screen) {
 }
 
 void LevelManager::showTargetScreen() {
+  // 1.
+  if (BoostsManager* boosts = boostManager.get())
+    for (const Ref<Boosts>& boost : boosts->boosts)
+      if (boost) boost->setBoostValues();
+  // 2.
   commonDataOfTargetScreen();
   openScreen(targetScreen.get());
+  // 3.
+  const bool upgradeHint = createdAsZero(kUpgradeHintShown) == 0 && levelNumber == kFirstUpgradeLevel;
+  if (upgradeHint) Prefs::setInt(kUpgradeHintShown, 1);
+  setActive(targetScreenTutorial, upgradeHint);
+  // 4.
+  if (createdAsZero(kBoostHintShown) == 0 && levelNumber == kFreeBoostLevel) {
+    Prefs::setInt(kBoostHintShown, 1);
+    setActive(targetScreenBoostTutorial, true);
+    if (Tutorial* guide = Tutorial::instance.get()) guide->offTutorial();
+    if (StoveBoost* noBurn = ItemBosst ? ItemBosst->getComponent<StoveBoost>() : nullptr) {
+      noBurn->unlocked = true;
+      noBurn->isFirstTry = true;
+      noBurn->priceOfBoost = 0;
+    }
+    invoke("DisableArrow", kDisableArrowSeconds);
+  } else {
+    setActive(targetScreenBoostTutorial, false);
+  }
 }
+
+void LevelManager::DisableArrow() { setActive(arrows, false); }
 
 void LevelManager::showTargetScreenBuffet() {
   setActive(BuffetPopup, false);
@@ -374,23 +466,83 @@ void LevelManager::hideTargetScreenBuffet() {
 }
 
 void LevelManager::clickOnPlayButtonOfTargetScreen() {
+  // The first press sends the level on its way; until the scene changes, a second press (in the
+  // same frame or while the scene loads) would spend another ticket for the same load.
+  if (levelLoadStarted_ || (mainMenuUi && mainMenuUi->isSceneLoading)) return;
+  // 1.
+  if (UpgradeItemsManager* shop = upgradeItemManager.get()) shop->upgradeAllITemStatus();
   if (SoundManager* s = sound()) s->buttonSound(1);
+  // 2.
+  if (Prefs::getInt(GameConstants::bunusLevelCheck) == 1) {
+    ItemsEconomy* economy = ItemsEconomy::instance.get();
+    const int32_t gems = economy ? economy->SET_GET_TOTAL_GEMS_OF_GAME() : 0;
+    if (gems <= kBonusLevelGems && Prefs::getInt(GameConstants::gemsForBunusLevelPlay) == 1) {
+      if (shopDialog) DialogTweens::open(shopDialog.get(), kShopOpenFirst, kShopOpenSecond, nullptr);
+      setActive(ObjectiveScreen, false);
+      return;
+    }
+  }
+  // 3, 4.
   if (isBuffet(levelNumber)) {
     if (ItemsEconomy* economy = ItemsEconomy::instance.get()) economy->SET_GET_TOTAL_TICKETS_OF_GAME(-1);
     CustomAnalytics::logDesignEvent("Endless_Start_Table" + std::to_string(levelNumber - 145));
   }
-  if (gameObject()->activeInHierarchy())
-    startRoutine(loadSceneNextFrame());
-  else
+  // 5.
+  if (!gameObject()->activeInHierarchy()) {
     Log::error("LevelManager: the map is not shown; the level is not loaded.");
+    return;
+  }
+  levelLoadStarted_ = true;
+  startRoutine(loadSceneNextFrame());
 }
 
 Routine LevelManager::loadSceneNextFrame() {
   co_await nextFrame();
-  if (mainMenuUi)
+  if (mainMenuUi) {
     mainMenuUi->loadScene();
-  else
+  } else {
     Log::error("LevelManager: no menu interface to load the level with.");
+    levelLoadStarted_ = false;
+  }
+}
+
+void LevelManager::clickOnUpgradeButton() {
+  Prefs::setInt(GameConstants::upgradeClickedToturial, 1);
+  if (Tutorial* guide = Tutorial::instance.get()) guide->offTutorial();
+  hideWithParent(targetScreen.get());
+  if (SoundManager* s = sound()) {
+    s->buttonSound(1);
+    s->popUpSound(1);
+  }
+  UpgradeItemsManager* shop = upgradeItemManager.get();
+  GameObject* window = shop && !shop->upgradeWindows.empty() ? shop->upgradeWindows.front().get() : nullptr;
+  if (!window) {
+    Log::error("LevelManager: no upgrade shop window in the scene.");
+    return;
+  }
+  window->setActive(true);
+  if (GameObject* parent = window->parent()) parent->setActive(true);
+}
+
+void LevelManager::clickOnShowTargetContent() {
+  setActive(LevelObjectivePopup, false);
+  if (SoundManager* s = sound()) s->buttonSound(1);
+  setActive(targetContent, true);
+  invoke("HideTargetContent", kTargetContentSeconds);
+}
+
+void LevelManager::HideTargetContent() { setActive(targetContent, false); }
+
+void LevelManager::showObjectiveScreen(int num) {
+  const bool forGems =
+      Prefs::getInt(GameConstants::bunusLevelCheck) == 1 && Prefs::getInt(GameConstants::gemsForBunusLevelPlay) == 1;
+  if (playButton_ObjectiveScreen) playButton_ObjectiveScreen->setSprite(forGems ? playButtonGems : playButtonEnergy);
+  if (!forGems) Prefs::setInt(GameConstants::BunusPlayObjective, 1);
+  if (ObjectiveScreen)
+    if (GameObject* picture = ObjectiveScreen->child(1))
+      if (Image* image = picture->getComponent<Image>()) image->setSprite(num == 1 ? bonusLevel1 : bonusLevel2);
+  commonDataOfTargetScreen();
+  if (ObjectiveScreen) DialogTweens::open(ObjectiveScreen.get(), kDialogOpenFirst, kDialogOpenSecond, nullptr);
 }
 
 // ---- Dialogs

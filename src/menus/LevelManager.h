@@ -11,6 +11,7 @@ namespace zestoria {
 
 class GameObject;
 class Image;
+class BoostsManager;
 class Level;
 class MainMenu;
 class MainMenuUI;
@@ -18,6 +19,7 @@ class NotificationExample;
 class ScrollRect;
 class SetProfileValues;
 class Text;
+class UpgradeItemsManager;
 
 // The map controller of the "Main Menu" scene: it refreshes the 150 level buttons from the stored
 // progress each time the map is shown, scrolls the map to the current restaurant, offers the prize
@@ -29,13 +31,13 @@ class Text;
 // start-up runs at every menu load; it takes the level of the last target screen from the economy
 // object's record, which survives the loads.
 //
-// The target screens are first versions: their fill, open and play; of the popups, the tickets
-// and buffet popups are first versions.
+// Of the popups, the tickets and buffet popups are first versions.
 class LevelManager final : public Component {
   Z_COMPONENT(LevelManager)
 
  public:
-  LevelManager();  // binds the delayed calls "Adshandler" and "ActivateBuilding"
+  // Binds the delayed calls "Adshandler", "ActivateBuilding", "HideTargetContent" and "DisableArrow".
+  LevelManager();
 
   static inline Ref<LevelManager> instance;
 
@@ -43,6 +45,8 @@ class LevelManager final : public Component {
   Ref<MainMenu> mainMenu;
   Ref<MainMenuUI> mainMenuUi;
   std::vector<Ref<Level>> level;  // index + 1 is the level number
+  Ref<UpgradeItemsManager> upgradeItemManager;
+  Ref<BoostsManager> boostManager;
   Ref<NotificationExample> notification;
   Ref<SetProfileValues> setProfileValues;
 
@@ -56,7 +60,13 @@ class LevelManager final : public Component {
   Ref<GameObject> spinWheelObject;  // the scene's wheel; its first child is shown with the offer
 
   // ---- Target screens
-  Ref<GameObject> targetScreen, targetScreenBuffet;
+  Ref<GameObject> targetScreen, targetScreenBuffet, ObjectiveScreen;
+  Ref<GameObject> targetScreenTutorial, targetScreenBoostTutorial, arrows, ItemBosst, LevelObjectivePopup;
+  Ref<GameObject> upgradeButton, playButton, placeOfPlayButton;  // the upgrade button's first child: its mark
+  Ref<GameObject> shopDialog;
+  Ref<Image> playButton_ObjectiveScreen;
+  std::string playButtonEnergy, playButtonGems, bonusLevel1, bonusLevel2;  // sprites
+  std::vector<Ref<Image>> keysOnLevelTarget;  // one key per sub-level
   Ref<Text> textForLevelNumber, targetText, notificationText, timerText;
   Ref<GameObject> timeRedStrip;
   Ref<Image> timer, targetImage, sideTarget, fillerOfLevelCounter;
@@ -71,7 +81,8 @@ class LevelManager final : public Component {
   Ref<GameObject> noJobAvaiableDialogue, informationDialogue;
   Ref<Text> informationDialogueText;  // carries a LocalizedText
   Ref<GameObject> SettingsDialogue, ExitDialogue;
-  Ref<GameObject> targetContent;  // hidden by the generic close
+  Ref<GameObject> targetContent;  // the objective's detail panel; hidden by the generic close
+  Ref<GameObject> BonusLevel3OonEachSubLevel;  // the gift box popup; its first child is the panel
   Ref<GameObject> RewardedPopup, RewardedCoinsPopup, WhatsnewPopup, LanguageSelection, OldUsersPopups;
   std::vector<Ref<GameObject>> WhatsNewSubParts;  // the what's-new pages 0 to 3
 
@@ -111,7 +122,15 @@ class LevelManager final : public Component {
   void hideTargetScreen();
   void hideTargetScreenBuffet();
   void commonDataOfTargetScreen();
+  // Play on any of the three screens. A press while a level is already on its way does nothing: it
+  // spends no second ticket and loads nothing twice.
   void clickOnPlayButtonOfTargetScreen();
+  void clickOnUpgradeButton();
+  void clickOnShowTargetContent();
+  void HideTargetContent();
+  void DisableArrow();
+  // The bonus objective screen; num 1 or 2 picks its picture.
+  void showObjectiveScreen(int num);
 
   // ---- Dialogs (the map's own in LevelManagerDialogs.cpp). Each opens and closes with two short
   // scale tweens and hides itself when the closing tween ends.
@@ -161,6 +180,8 @@ class LevelManager final : public Component {
   void offerDailyBonus();
   Routine setScrollValueLater(float value);
   Routine loadSceneNextFrame();
+  void showUpgradeButton();
+  bool levelLoadStarted_ = false;
   ScrollRect* currentScrollBar() const;
   void openScreen(GameObject* screen);
 };

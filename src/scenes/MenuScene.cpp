@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "menus/ComingUpThings.h"
+#include "level/Tutorial.h"
 #include "menus/Level.h"
 #include "menus/LevelManager.h"
 #include "menus/LocalizationManager.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuUI.h"
+#include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -19,11 +21,17 @@
 #include "platform/Resources.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
+#include "rewards/BoostsManager.h"
+#include "rewards/CustomerBoost.h"
+#include "rewards/DoubleCoinsBoost.h"
 #include "rewards/EnergyHandler.h"
+#include "rewards/GenerateGifts.h"
 #include "rewards/NuDailyBonus.h"
 #include "rewards/SetProfileValues.h"
 #include "rewards/Shop.h"
 #include "rewards/SpinWheel.h"
+#include "rewards/StoveBoost.h"
+#include "rewards/StoveInstantBoost.h"
 #include "scenes/ConsentPanel.h"
 #include "scenes/MenuDecorations.h"
 #include "scenes/PersistentObjects.h"
@@ -31,6 +39,9 @@
 #include "scenes/SceneObjectReader.h"
 #include "services/Consent.h"
 #include "services/NotificationExample.h"
+#include "upgrades/ExclaimationAnimationHandler.h"
+#include "upgrades/UpgradeItems.h"
+#include "upgrades/UpgradeItemsManager.h"
 
 namespace zestoria {
 namespace {
@@ -38,8 +49,16 @@ namespace {
 constexpr const char* kSceneData = "scenes/menu";
 constexpr int kWorlds = 5;
 constexpr int kShopTabs = 3;
+constexpr int kBoosts = 4;
+// The stock each boost place raises on a purchase: no burn, instant cooking, no angry customers,
+// double coins.
+constexpr int32_t kBoostNumbers[kBoosts] = {1, 2, 3, 4};
 constexpr Vec2 kLevelButtonSize{130, 130};
 constexpr Color kLevelTextColor = Color::white();
+constexpr Vec3 kKeyLabelOffset{0, -135, 0};
+constexpr Vec2 kKeyLabelSize{140, 50};
+constexpr int kKeyLabelFontSize = 36;
+constexpr Color kKeyLabelColor{0.23f, 0.16f, 0.12f, 1};
 
 // The languages the picker's buttons name, as "SetLanguge(<file>)".
 const char* const kLanguageFiles[] = {"localizedText_en.json",   "localizedText_japanes.json", "localizedText_korean.json",
@@ -58,6 +77,7 @@ class MenuBuilder final {
     }
     root_ = doc->root();
     reader_.defineSprites(root_.member("sprites"));
+    addAttachers();
     reader_.buildNodes(root_.member("tree"), nullptr);
     makeScrollViews();
     // Creation order is start order: the level buttons first (they enable the map controller), then
@@ -79,6 +99,14 @@ class MenuBuilder final {
     T* component = object ? object->getComponent<T>() : nullptr;
     if (object && !component) Log::error("Menu scene: '" + name + "' lacks a component the wiring needs.");
     return component;
+  }
+
+  // The boost places name their boost in the layout.
+  void addAttachers() {
+    reader_.addAttacher("StoveBoost", [](GameObject* o) { o->addComponent<StoveBoost>(); });
+    reader_.addAttacher("StoveInstantBoost", [](GameObject* o) { o->addComponent<StoveInstantBoost>(); });
+    reader_.addAttacher("CustomerBoost", [](GameObject* o) { o->addComponent<CustomerBoost>(); });
+    reader_.addAttacher("DoubleCoinsBoost", [](GameObject* o) { o->addComponent<DoubleCoinsBoost>(); });
   }
 
   void makeScrollViews() {
@@ -157,6 +185,27 @@ class MenuBuilder final {
       l->keyObject = key;
       levels_.push_back(l);
     }
+    makeKeyLabels();
+  }
+
+  // The last button of a world shows the stars held over the stars that open the next world.
+  void makeKeyLabels() {
+    for (size_t i = 0; i < levels_.size(); ++i) {
+      Level* l = levels_[i];
+      const bool lastOfWorld = i + 1 == levels_.size() || levels_[i + 1]->scrolViewNumber != l->scrolViewNumber;
+      if (!lastOfWorld || l->slotKeys <= l->requiredKeys) continue;
+      GameObject* keys = reader_.create("Level" + std::to_string(l->levelNumber) + "Keys", l->gameObject());
+      keys->transform().setLocalPosition(kKeyLabelOffset);
+      keys->transform().setSize(kKeyLabelSize);
+      Text* label = keys->addComponent<Text>("", kKeyLabelFontSize);
+      label->setColor(kKeyLabelColor);
+      label->setAlignment(TextAlign::MiddleCenter);
+      GameObject* icon = reader_.create("Level" + std::to_string(l->levelNumber) + "KeysIcon", keys);
+      icon->transform().setLocalPosition({-kKeyLabelSize.x / 2 - 20, 0, 0});
+      icon->transform().setSize({40, 40});
+      icon->addComponent<Image>("iconKey")->setTapTarget(false);
+      l->keyStatus = label;
+    }
   }
 
   void makeComponents() {
@@ -171,6 +220,10 @@ class MenuBuilder final {
     bonus_ = reader_.create("DailyBonus", nullptr)->addComponent<NuDailyBonus>();
     wheel_ = componentOnNew<SpinWheel>("SpinWheel");
     comingUp_ = componentOnNew<ComingUpThings>("ComingUpButton");
+    upgrades_ = componentOnNew<UpgradeItemsManager>("UpgradeLayer");
+    boosts_ = reader_.create("BoostsManager", nullptr)->addComponent<BoostsManager>();
+    gifts_ = componentOnNew<GenerateGifts>("GiftBox");
+    if (GameObject* guide = find("MenuTutorial")) tutorial_ = guide->addComponent<Tutorial>();
     // On its own object: a later load's copy destroys its object once it has switched the panels.
     reader_.create("LocalizationManager", nullptr)->addComponent<LocalizationManager>();
     consent_ = buildConsentPanel(nullptr, find("LevelSelection"), find("Loading"));
@@ -224,6 +277,52 @@ class MenuBuilder final {
     bonus_->price = {"300 Coins", "30 Gems", "20 Gems", "1 No Burn", "1 Instant Cook", "1 Happy Customer", "500 Coins"};
     if (wheel_) wheel_->dailySpin = find("SpinWheelDialogue");
     if (comingUp_) comingUp_->pageToOpen = find("ComingUpPage");
+    wireLevelStart();
+  }
+
+  // A pulse that waits until it is switched on.
+  static Animator* pulseWhenSwitchedOn(GameObject& object) {
+    auto* animator = object.addComponent<Animator>();
+    animator->motion = "pulse";
+    animator->setEnabled(false);
+    return animator;
+  }
+
+  // The upgrade shop's window, the boost places, the gift box and the tutorial hand.
+  void wireLevelStart() {
+    if (upgrades_) {
+      upgrades_->levelManager = map_;
+      upgrades_->upgradeWindows.push_back(find("UpgradeWindow"));
+      // The map sets the arrow going on levels 6 to 8.
+      if (GameObject* arrow = find("UpgradeArrow")) {
+        pulseWhenSwitchedOn(*arrow);
+        upgrades_->arrows.push_back(arrow);
+      }
+      for (GameObject* card : reader_.numbered("UpgradeCard"))
+        upgrades_->upgradeItems.push_back(card->addComponent<UpgradeItems>());
+      if (GameObject* mark = find("UpgradeExclamation")) {
+        auto* handler = mark->addComponent<ExclaimationAnimationHandler>();
+        handler->upgradeItemManager = upgrades_;
+        handler->animationOfUpgradeButton = pulseWhenSwitchedOn(*mark);
+      }
+    }
+    boosts_->levelManager = map_;
+    for (int b = 0; b < kBoosts; ++b) {
+      const std::string name = "Boost" + std::to_string(b);
+      Boosts* boost = componentOn<Boosts>(name);
+      if (!boost) continue;
+      boost->boostsManager = boosts_;
+      boost->textForNumberOfBoosts = componentOn<Text>(name + "CounterText");
+      boost->counter = find(name + "Counter");
+      boost->locks = find(name + "Lock");
+      boost->boostNumber = kBoostNumbers[b];
+      boosts_->boosts.push_back(boost);
+    }
+    if (gifts_) {
+      gifts_->levelManager = map_;
+      gifts_->BonusLevel3OonEachSubLevel = find("GiftBoxPanel");
+    }
+    if (tutorial_) tutorial_->hand = find("MenuTutorialHand");
   }
 
   void wireMap(LevelManager& map) {
@@ -244,6 +343,9 @@ class MenuBuilder final {
     map.ticketsText = componentOn<Text>("TicketsText");
     map.nativeAdObject = find("NativeAdSlot");
     map.spinWheelObject = find("SpinWheel");
+    map.upgradeItemManager = upgrades_;
+    map.boostManager = boosts_;
+    map.BonusLevel3OonEachSubLevel = find("GiftBox");
     wireTargetScreen(map);
     map.BuffetPopup = find("BuffetPopup");
     map.TicketsPopup = find("TicketsPopup");
@@ -261,11 +363,27 @@ class MenuBuilder final {
     for (GameObject* page : reader_.numbered("WhatsNewPage")) map.WhatsNewSubParts.push_back(page);
   }
 
-  // Both target screens share one layout (the buffet screen's objects carry the prefix "Buffet");
-  // the controller's fields are the level screen's, which the buffet screen's open fills as well.
+  // The fill writes the level screen's objects; the buffet and objective screens show their own.
   void wireTargetScreen(LevelManager& map) {
     map.targetScreen = find("TargetScreen");
     map.targetScreenBuffet = find("TargetScreenBuffet");
+    map.ObjectiveScreen = find("ObjectiveScreen");
+    map.targetScreenTutorial = find("TargetUpgradeHint");
+    map.targetScreenBoostTutorial = find("TargetBoostHint");
+    map.arrows = find("TargetArrows");
+    map.ItemBosst = find("Boost0");
+    map.LevelObjectivePopup = find("LevelObjectivePopup");
+    map.targetContent = find("TargetContent");
+    map.upgradeButton = find("UpgradeButton");
+    map.playButton = find("TargetPlayButton");
+    map.placeOfPlayButton = find("PlaceOfPlayButton");
+    map.shopDialog = find("ShopDialogue");
+    map.playButton_ObjectiveScreen = componentOn<Image>("ObjectivePlayButton");
+    map.playButtonEnergy = readText(value("playButtonEnergy")).value_or("");
+    map.playButtonGems = readText(value("playButtonGems")).value_or("");
+    map.bonusLevel1 = readText(value("bonusLevel1")).value_or("");
+    map.bonusLevel2 = readText(value("bonusLevel2")).value_or("");
+    for (int k = 0; k < 3; ++k) map.keysOnLevelTarget.push_back(componentOn<Image>("TargetKey" + std::to_string(k)));
     map.textForLevelNumber = componentOn<Text>("TargetLevelText");
     map.targetText = componentOn<Text>("TargetCount");
     map.notificationText = componentOn<Text>("TargetSentence");
@@ -369,6 +487,12 @@ class MenuBuilder final {
         {"hideAchievements", onUi(&MainMenuUI::hideAchievements)},
         {"clickOnPlayButtonOfTargetScreen", onMap(&LevelManager::clickOnPlayButtonOfTargetScreen)},
         {"hideTargetScreen", onMap(&LevelManager::hideTargetScreen)},
+        {"clickOnUpgradeButton", onMap(&LevelManager::clickOnUpgradeButton)},
+        {"clickOnShowTargetContent", onMap(&LevelManager::clickOnShowTargetContent)},
+        {"clickOnContineuButton", SceneObjectReader::callOn(Ref<UpgradeItemsManager>(upgrades_),
+                                                            &UpgradeItemsManager::clickOnContineuButton)},
+        {"BonusLevel3OonEachSubLevelCross",
+         SceneObjectReader::callOn(Ref<GenerateGifts>(gifts_), &GenerateGifts::BonusLevel3OonEachSubLevelCross)},
         {"hideTargetScreenBuffet", onMap(&LevelManager::hideTargetScreenBuffet)},
         {"clickOnOkbuttonOfFindJob", onMap(&LevelManager::clickOnOkbuttonOfFindJob)},
         {"ShowBuffetPopup", onMap(&LevelManager::ShowBuffetPopup)},
@@ -420,6 +544,10 @@ class MenuBuilder final {
   NuDailyBonus* bonus_ = nullptr;
   SpinWheel* wheel_ = nullptr;
   ComingUpThings* comingUp_ = nullptr;
+  UpgradeItemsManager* upgrades_ = nullptr;
+  BoostsManager* boosts_ = nullptr;
+  GenerateGifts* gifts_ = nullptr;
+  Tutorial* tutorial_ = nullptr;
   Consent* consent_ = nullptr;
 };
 

@@ -7,12 +7,14 @@
 #include <filesystem>
 
 #include "DesktopWindow.h"
+#include "data/ItemsEconomy.h"
 #include "Letterbox.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
+#include "menus/LevelManager.h"
 #include "scenes/GameScenes.h"
 #include "scenes/MenuScene.h"
 #include "services/AdsManager.h"
@@ -132,6 +134,31 @@ TEST_F(ScreenshotMenuTest, TheFirstRunAsksForTheLanguageThenTheConsent) {
   const Rgb grey = at(consent, {decline.x - 120, decline.y});
   EXPECT_TRUE(std::abs(grey.r - 158) < 14 && std::abs(grey.g - 158) < 14);
   SDL_FreeSurface(consent);
+}
+
+// Level 1's first job done: its face completed with one star, level 2 open. Then level 4's target
+// screen with its targets, boosts and the upgrade button.
+TEST_F(ScreenshotMenuTest, TheMapWithLevelOneDoneAndLevelFoursTargetScreen) {
+  returningPlayer();
+  for (const char* key : {"LevelNumber1", "LevelNumber2", "LevelNumberSubLevelsOfResturent1"}) Prefs::setInt(key, 1);
+  loadMenu();
+  SDL_Surface* map = shoot("map-level1-done");
+  ASSERT_NE(map, nullptr);
+  const Vec3 one = engine.findObject("Level1")->transform().position();
+  const Vec3 two = engine.findObject("Level2")->transform().position();
+  const Rgb done = at(map, {one.x + 50, one.y});
+  EXPECT_TRUE(std::abs(done.r - 92) < 14 && std::abs(done.g - 184) < 14 && std::abs(done.b - 92) < 14) << "level 1";
+  EXPECT_TRUE(isOpenLevelBlue(at(map, {two.x + 50, two.y}))) << "level 2";
+  SDL_FreeSurface(map);
+
+  ItemsEconomy::instance->initializeData(4, 1);
+  LevelManager::instance->showTargetScreen();
+  frames(60);
+  SDL_Surface* target = shoot("target-level4");
+  ASSERT_NE(target, nullptr);
+  const Vec3 upgrade = engine.findObject("UpgradeButton")->transform().position();
+  EXPECT_TRUE(isButtonBlue(at(target, {upgrade.x - 80, upgrade.y}))) << "the upgrade button";
+  SDL_FreeSurface(target);
 }
 
 }  // namespace

@@ -2,12 +2,17 @@
 // and the new scene's map controller shows the progress the dialog stored.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "data/ItemsEconomy.h"
 #include "level/LevelHarness.h"
 #include "menus/Level.h"
 #include "menus/LevelManager.h"
 #include "platform/Image.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "rewards/GenerateGifts.h"
 #include "scenes/MenuScene.h"
 #include "services/AdsManager.h"
 #include "services/Consent.h"
@@ -27,6 +32,15 @@ class ReturnToMapTest : public LevelTest {
     storeInt("TutorialStart", 1);
     storeInt("callRateDialogue", 1);
     Prefs::setString("dailySpinInMiliSecondsToStore", "9223372036854775000");  // the bonus not due
+    // The buffet tables' first stars are counted already, so the star total is the campaign's.
+    for (int n = 146; n <= 149; ++n) storeInt("GotoStarOfLevelisAdded Of" + std::to_string(n) + "1", 1);
+  }
+  static int stars() { return storedInt("StarValueOfResturent"); }
+  std::vector<bool> starsShown(int level) const {
+    std::vector<bool> shown;
+    for (int s = 0; s < 3; ++s)
+      shown.push_back(object(str("Level", level, "Star", s))->getComponent<Image>()->enabled());
+    return shown;
   }
   void winAndLeaveBy(const LevelRecord& record, const std::string& button) {
     play(record);
@@ -68,6 +82,54 @@ TEST_F(ReturnToMapTest, ABuffetTableReplayedReopensTheBuffetTargetScreen) {
   EXPECT_FALSE(isShown("TargetScreen"));
   EXPECT_EQ(LevelManager::instance->levelNumber, 147);
   EXPECT_EQ(storedInt("shouldTargetScreenOn"), 0);
+}
+
+// Level 1's first job won: the map counts its star once, shows it, offers the second job and opens
+// level 2.
+TEST_F(ReturnToMapTest, AWonJobCountsItsStarOnceAndOpensTheNextLevel) {
+  LevelRecord record;
+  record.level = 1;
+  record.subLevel = 0;
+  winAndLeaveBy(record, "NextButton");
+  ASSERT_EQ(engine.scenes().activeSceneName(), kMenuScene);
+  LevelManager& map = *LevelManager::instance;
+  EXPECT_EQ(stars(), 1);
+  EXPECT_EQ(starsShown(1), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(map.level[0]->subLevelNumbers, 2);
+  EXPECT_EQ(object("Level1")->getComponent<Image>()->sprite(), "levelComplete");
+  EXPECT_EQ(object("Level2")->getComponent<Image>()->sprite(), "levelOpen");
+  map.playAnimationsOfLevel();
+  EXPECT_EQ(stars(), 1);
+  EXPECT_EQ(map.level[0]->subLevelNumbers, 2);
+}
+
+// The third job: the third star opens the gift box once, and the level has no job left.
+TEST_F(ReturnToMapTest, TheThirdJobOpensTheGiftBoxOnceAndLeavesNoJob) {
+  for (const char* key : {"LevelNumber1", "LevelNumber2", "GotoStarOfLevelisAdded Of11", "GotoStarOfLevelisAdded Of12"})
+    storeInt(key, 1);
+  storeInt("LevelNumberSubLevelsOfResturent1", 2);
+  storeInt("StarValueOfResturent", 2);
+  LevelRecord record;
+  record.level = 1;
+  record.subLevel = 2;
+  winAndLeaveBy(record, "NextButton");
+  ASSERT_EQ(engine.scenes().activeSceneName(), kMenuScene);
+  LevelManager& map = *LevelManager::instance;
+  GenerateGifts& gifts = *object("GiftBox")->getComponent<GenerateGifts>();
+  EXPECT_EQ(stars(), 3);
+  EXPECT_EQ(starsShown(1), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(gifts.shown, 1);
+  EXPECT_TRUE(isShown("GiftBoxPanel"));
+  tap("GiftBoxClose");
+  seconds(1);
+  EXPECT_FALSE(isShown("GiftBoxPanel"));
+  map.playAnimationsOfLevel();
+  EXPECT_EQ(gifts.shown, 1);
+  EXPECT_EQ(stars(), 3);
+  tap("Level1");
+  seconds(2);
+  EXPECT_TRUE(isShown("NoJobDialogue"));
+  EXPECT_FALSE(isShown("TargetScreen"));
 }
 
 }  // namespace
