@@ -10,7 +10,6 @@
 namespace zestoria {
 
 void Boosts::BoostTheValues() {
-  ++refreshes;
   priceOfBoost = RemoteValues::Instance().getRemoteValue(row_.priceKey).asInt();
   const ItemsEconomy* economy = ItemsEconomy::instance.get();
   numberOfBoostsAvailable = economy ? (economy->*row_.stock)() : 0;

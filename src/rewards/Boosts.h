@@ -39,9 +39,6 @@ class Boosts : public Component {
 
   virtual void setBoostValues() { BoostTheValues(); }
 
-  // How often the target screen refreshed this button in this scene; read by tests.
-  int refreshes = 0;
-
  protected:
   explicit Boosts(const Row& row) : row_(row) {}
   void BoostTheValues();
