@@ -203,21 +203,36 @@ void setTapTarget(GameObject* object, bool on) {
   if (Image* image = object->getComponent<Image>()) image->setTapTarget(on);
 }
 
+// Every item of the contents that carries T goes to the end (drawn on top) or to the front.
+template <typename T>
+void moveEvery(GameObject* holder, bool toTheEnd) {
+  const std::vector<GameObject*> contents = holder->children();
+  for (GameObject* item : contents) {
+    if (!item->getComponent<T>()) continue;
+    if (toTheEnd)
+      item->setAsLastSibling();
+    else
+      item->setAsFirstSibling();
+  }
+}
+
+// An add-on tagged "adon1" goes to one index, one tagged "adon2" to another.
+void byFirstTwoTags(GameObject* addOn, int adon1Index, int adon2Index) {
+  if (addOn->compareTag("adon1"))
+    addOn->setSiblingIndex(adon1Index);
+  else if (addOn->compareTag("adon2"))
+    addOn->setSiblingIndex(adon2Index);
+}
+
 void applyDrawOrder(DrawOrder rule, GameObject* holder, GameObject* addOn) {
   switch (rule) {
     case DrawOrder::AsPlaced:
       return;
-    case DrawOrder::DosaSaladOnTop: {
-      const std::vector<GameObject*> contents = holder->children();
-      for (GameObject* item : contents)
-        if (item->getComponent<AdOn1_2>()) item->setAsLastSibling();
+    case DrawOrder::DosaSaladOnTop:
+      moveEvery<AdOn1_2>(holder, true);
       return;
-    }
     case DrawOrder::PrawnTags:
-      if (addOn->compareTag("adon1"))
-        addOn->setSiblingIndex(2);
-      else if (addOn->compareTag("adon2"))
-        addOn->setSiblingIndex(0);
+      byFirstTwoTags(addOn, 2, 0);
       return;
     case DrawOrder::BreakfastFishTags:
       if (addOn->compareTag("adon1"))
@@ -240,25 +255,16 @@ void applyDrawOrder(DrawOrder rule, GameObject* holder, GameObject* addOn) {
       if (addOn->compareTag("adon1") || addOn->compareTag("adon2") || addOn->compareTag("adon3"))
         addOn->setSiblingIndex(1);
       return;
-    case DrawOrder::ChickenOnTop: {
-      const std::vector<GameObject*> contents = holder->children();
-      for (GameObject* item : contents)
-        if (item->getComponent<ChickenAdOn>()) item->setAsLastSibling();
+    case DrawOrder::ChickenOnTop:
+      moveEvery<ChickenAdOn>(holder, true);
       if (addOn->compareTag("adon1")) addOn->setSiblingIndex(1);
       return;
-    }
     case DrawOrder::GolGappaTags:
-      if (addOn->compareTag("adon1"))
-        addOn->setSiblingIndex(2);
-      else if (addOn->compareTag("adon2"))
-        addOn->setSiblingIndex(1);
+      byFirstTwoTags(addOn, 2, 1);
       return;
-    case DrawOrder::RiceBelow: {
-      const std::vector<GameObject*> contents = holder->children();
-      for (GameObject* item : contents)
-        if (item->getComponent<ChiniesRice>()) item->setAsFirstSibling();
+    case DrawOrder::RiceBelow:
+      moveEvery<ChiniesRice>(holder, false);
       return;
-    }
     case DrawOrder::OwnRule:
       return;  // the kind's ownDrawOrder
   }

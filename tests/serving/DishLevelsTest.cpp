@@ -79,6 +79,23 @@ class DishLevelsTest : public LevelTest {
     ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
   }
 
+  // A dish and the add-on sources tapped for it, in order.
+  struct Dish {
+    std::string id;
+    std::vector<std::string> addOns;
+  };
+  // Each dish cooked at the source and stove, given its add-ons on the plate and served.
+  void serveEach(const std::string& from, const std::string& stoveName, const std::string& plateName,
+                 const std::vector<Dish>& dishes) {
+    for (const Dish& dish : dishes) {
+      SCOPED_TRACE(dish.id);
+      cook(from, stoveName);
+      addOns(dish.addOns);
+      serve(plateName, dish.id);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+
   // The last customer leaves, the rate dialog may ask first, and the level is won with its coins.
   void expectWon() {
     ASSERT_TRUE(waitFor([&] { return isShown("RateDialogue") || won(); }, 60)) << "the level did not end";
@@ -101,27 +118,15 @@ class DishLevelsTest : public LevelTest {
 
 TEST_F(DishLevelsTest, PlattersAreWonByTaps) {
   playDishes("IndianTables", 12, 1, {"PL1", "PL2", "PL3"});
-  const std::vector<std::vector<std::string>> addOnsOf = {{}, {"PlatterSalad"}, {"PlatterKetchup", "PlatterSalad"}};
-  const char* const ids[] = {"PL1", "PL2", "PL3"};
-  for (size_t n = 0; n < 3; ++n) {
-    SCOPED_TRACE(ids[n]);
-    cook("PlatterBreadSource", "PlatterStove0");
-    addOns(addOnsOf[n]);
-    serve("PlatterPlate0", ids[n]);
-  }
+  serveEach("PlatterBreadSource", "PlatterStove0", "PlatterPlate0",
+            {{"PL1", {}}, {"PL2", {"PlatterSalad"}}, {"PL3", {"PlatterKetchup", "PlatterSalad"}}});
   expectWon();
 }
 
 TEST_F(DishLevelsTest, GolGappasAreWonByTaps) {
   playDishes("IndianTables", 12, 1, {"GG1", "GG2", "GG3"});
-  const std::vector<std::vector<std::string>> addOnsOf = {{}, {"GolGapppayWater"}, {"GolGappayChanay", "GolGapppayWater"}};
-  const char* const ids[] = {"GG1", "GG2", "GG3"};
-  for (size_t n = 0; n < 3; ++n) {
-    SCOPED_TRACE(ids[n]);
-    cook("GolGappayButton", "GolGapppayStove0");
-    addOns(addOnsOf[n]);
-    serve("GolGappayPlate0", ids[n]);
-  }
+  serveEach("GolGappayButton", "GolGapppayStove0", "GolGappayPlate0",
+            {{"GG1", {}}, {"GG2", {"GolGapppayWater"}}, {"GG3", {"GolGappayChanay", "GolGapppayWater"}}});
   expectWon();
 }
 
@@ -138,14 +143,8 @@ TEST_F(DishLevelsTest, AGulabJamunAndACoconutAreWonByTaps) {
 // "F3" takes a hot-dog bun from its source, laid before the sauce.
 TEST_F(DishLevelsTest, FriedFishIsWonByTaps) {
   playDishes("IndianTables", 12, 1, {"F1", "F2", "F3"});
-  const std::vector<std::vector<std::string>> addOnsOf = {{}, {"AdOn4"}, {"HotDogBuns", "AdOn4"}};
-  const char* const ids[] = {"F1", "F2", "F3"};
-  for (size_t n = 0; n < 3; ++n) {
-    SCOPED_TRACE(ids[n]);
-    cook("FishSource", "FishStove0");
-    addOns(addOnsOf[n]);
-    serve("FishPlate0", ids[n]);
-  }
+  serveEach("FishSource", "FishStove0", "FishPlate0",
+            {{"F1", {}}, {"F2", {"AdOn4"}}, {"F3", {"HotDogBuns", "AdOn4"}}});
   expectWon();
 }
 
@@ -153,33 +152,18 @@ TEST_F(DishLevelsTest, FriedFishIsWonByTaps) {
 
 TEST_F(DishLevelsTest, FriedRiceIsWonByTaps) {
   playDishes("SeaFood", 30, 1, {"B1_0", "B2_0", "B3_0"});
-  const std::vector<std::vector<std::string>> addOnsOf = {{}, {"AdOn4_1"}, {"AdOn2_1", "AdOn4_1"}};
-  const char* const ids[] = {"B1_0", "B2_0", "B3_0"};
-  for (size_t n = 0; n < 3; ++n) {
-    SCOPED_TRACE(ids[n]);
-    cook("ChiniesRiceSource", "Chinies_Rice_Stove0");
-    addOns(addOnsOf[n]);
-    serve("ChiniesRicePlate0", ids[n]);
-  }
+  serveEach("ChiniesRiceSource", "Chinies_Rice_Stove0", "ChiniesRicePlate0",
+            {{"B1_0", {}}, {"B2_0", {"AdOn4_1"}}, {"B3_0", {"AdOn2_1", "AdOn4_1"}}});
   expectWon();
 }
 
 TEST_F(DishLevelsTest, EggsAndPancakesAreWonByTaps) {
   playDishes("SeaFood", 112, 0, {"E1", "E2", "E3", "P1", "P2"});
-  const std::vector<std::vector<std::string>> eggAddOns = {
-      {"BreadAdOn"}, {"BreadAdOn", "ButterAdOn"}, {"ChickenAdOn", "BreadAdOn", "ButterAdOn"}};
-  const char* const eggs[] = {"E1", "E2", "E3"};
-  for (size_t n = 0; n < 3; ++n) {
-    SCOPED_TRACE(eggs[n]);
-    cook("EggSource", "EggStove0");
-    addOns(eggAddOns[n]);
-    serve("EggPlate0", eggs[n]);
-  }
-  cook("PanCakeSource", "PanCakeStove0");
-  serve("PanCakePlate0", "P1");
-  cook("PanCakeSource", "PanCakeStove0");
-  addOns({"PanCakeAdOn"});
-  serve("PanCakePlate0", "P2");
+  serveEach("EggSource", "EggStove0", "EggPlate0",
+            {{"E1", {"BreadAdOn"}},
+             {"E2", {"BreadAdOn", "ButterAdOn"}},
+             {"E3", {"ChickenAdOn", "BreadAdOn", "ButterAdOn"}}});
+  serveEach("PanCakeSource", "PanCakeStove0", "PanCakePlate0", {{"P1", {}}, {"P2", {"PanCakeAdOn"}}});
   expectWon();
 }
 
@@ -189,24 +173,14 @@ TEST_F(DishLevelsTest, EggsAndPancakesAreWonByTaps) {
 TEST_F(DishLevelsTest, CakesAreWonByTaps) {
   const std::vector<std::string> creams = {"CreamYellowAdOn", "CreamRedAdOn", "CreamPurpleAdOn"};
   const std::vector<std::string> toppings = {"StrawbrryAdOn", "PurpleBerryAdOn", "ChocolateAdOn"};
-  std::vector<std::string> ids;
-  std::vector<std::vector<std::string>> addOnsOf;
-  for (size_t c = 0; c < 3; ++c) {
-    ids.push_back("C" + std::to_string(c + 1));
-    addOnsOf.push_back({creams[c]});
-  }
+  std::vector<Dish> cakes;
+  for (size_t c = 0; c < 3; ++c) cakes.push_back({"C" + std::to_string(c + 1), {creams[c]}});
   for (size_t c = 0; c < 3; ++c)
-    for (size_t t = 0; t < 3; ++t) {
-      ids.push_back("C" + std::to_string(4 + 3 * c + t));
-      addOnsOf.push_back({toppings[t], creams[c]});
-    }
+    for (size_t t = 0; t < 3; ++t) cakes.push_back({"C" + std::to_string(4 + 3 * c + t), {toppings[t], creams[c]}});
+  std::vector<std::string> ids;
+  for (const Dish& cake : cakes) ids.push_back(cake.id);
   playDishes("BurgerBakeryTables", 80, 0, ids);
-  for (size_t n = 0; n < ids.size(); ++n) {
-    SCOPED_TRACE(ids[n]);
-    cook("CakesSource", "CakeStove0");
-    addOns(addOnsOf[n]);
-    serve("CakePlate0", ids[n]);
-  }
+  serveEach("CakesSource", "CakeStove0", "CakePlate0", cakes);
   expectWon();
 }
 
