@@ -45,7 +45,10 @@ namespace {
 //   "plates"  plate class -> "sprite" (the plate's picture), "nameOfItem" (its order name), "items"
 //             (where placed items sit, relative to the plate); the burger plate's also "lid" and
 //             "base" (the sprites of the burger's lid and base, which its bun halves show too) and
-//             "bunTop", "bunBottom" (where the bun button's halves sit, relative to the plate)
+//             "bunTop", "bunBottom" (where the bun button's halves sit, relative to the plate); the
+//             platter plate's "leaf" (laid under the bread), the gulab-jamun plate's "ghulabGminRight"
+//             (pictures, the first laid with the gulab jamun) and "sheeraSprite" (its syrup), and the
+//             fish plate's "plateImage" (the long plate it shows from the fish's top tier)
 //   "parts"   what every plate shares: "lock" (the lock overlay's sprite)
 // A plate node in a scene's "add" names its class with "component" and may carry "unlockedNumber"
 // (its stored unlock key is the class's prefix plus this number), "locked" (not bought yet),
@@ -151,7 +154,21 @@ class ServingWiring {
     plate->isLocked = locked;
     plate->isClickable = readBool(node.member("clickable")).value_or(true);
     if (auto* burger = dynamic_cast<PattyPlate*>(plate)) wireBurgerPlate(*burger, look);
+    wirePictures(*plate, *picture, look);
     plateKinds().at(kind).addToList(*plates_, object);
+  }
+
+  // The pictures some kinds lay with their dish, and the fish plate's long plate.
+  void wirePictures(Plate& plate, Image& picture, const JsonNode& look) {
+    if (auto* platter = dynamic_cast<PlatterPlate*>(&plate)) platter->leaf = readText(look.member("leaf")).value_or("");
+    if (auto* jamun = dynamic_cast<GhulabJaminPlate*>(&plate)) {
+      jamun->ghulabGminRight = readTexts(look.member("ghulabGminRight"));
+      jamun->sheeraSprite = readText(look.member("sheeraSprite")).value_or("");
+    }
+    if (auto* fish = dynamic_cast<FishPlate*>(&plate)) {
+      fish->plateImage = readText(look.member("plateImage")).value_or("");
+      fish->defaultPlate = &picture;
+    }
   }
 
   // The bun halves the bun button shows, hidden until then, and the looks of the burger's lid and base.

@@ -3,8 +3,8 @@
 
 namespace zestoria {
 
-// The cake plate. First version: the shared design with its key, names and product id; its cream
-// (slot 1) and topping (slot 2) slots.
+// The cake plate: an oven cake with a cream (slot 1) and a topping (slot 2), each laid right above
+// the cake, products "C1" to "C12". Every tap hides the hint, and every reset asks for the coffee step.
 // A member of the dish-plate family (see DishPlate).
 class CakePlate final : public DishPlate {
   Z_COMPONENT(CakePlate)

@@ -3,8 +3,8 @@
 
 namespace zestoria {
 
-// The fried-rice plate. First version: the shared design with its key, names, product id and drawing
-// order; its sauce (slot 2) and salad (slot 3) slots.
+// The fried-rice plate: fried rice, drawn below its sauce (slot 2) and salad (slot 3), products "B1_0"
+// to "B3_0". A binned fried-rice plate counts only as a bonus-level drop.
 // A member of the dish-plate family (see DishPlate).
 class ChiniesRicePlate final : public DishPlate {
   Z_COMPONENT(ChiniesRicePlate)

@@ -18,6 +18,7 @@
 #include "platform/Tween.h"
 #include "services/SoundManager.h"
 #include "serving/AdOn1_2.h"
+#include "serving/ChickenAdOn.h"
 #include "serving/PlateManager.h"
 
 namespace zestoria {
@@ -44,8 +45,17 @@ enum class DrawOrder {
   PrawnTags,          // "adon1" to index 2, "adon2" to index 0 (below the prawn)
   BreakfastFishTags,  // "adon1" sends its tutorial step; "adon3" and "adon3_4" to index 0
   PlatterTags,        // "adon1" sends its tutorial step and goes to 2, "adon2" to 1, else "adon3" to 3
+  CakeTags,           // "adon1" sends its tutorial step; "adon1" to "adon3" to index 1 (right above the cake)
+  ChickenOnTop,       // every chicken to the end, then "adon1" to index 1
+  GolGappaTags,       // "adon1" to index 2, "adon2" to index 1 (right above the puris)
   RiceBelow,          // every fried rice to the front
   OwnRule,            // the kind's own (ownDrawOrder): the burger's rule needs its lid
+};
+
+// What a plate thrown in the bin reports when it lands there.
+enum class BinReport {
+  SideTarget,      // the binned-item side target, the bonus-level count and the buffet rule
+  BonusCountOnly,  // only the bonus-level count, at once on the second tap
 };
 
 // A tutorial step requested by name some time after an event.
@@ -53,71 +63,87 @@ struct DelayedStep {
   const char* method = nullptr;  // the name it is invoked by
   float seconds = 0;
   const char* tutorialId = nullptr;
+  const std::string* onlyWhenFlag = nullptr;  // sent only while this stored flag reads 1
 };
 
 struct KindRow {
   Kind kind;
   const std::string* unlockPrefix;  // followed by unlockedNumber
-  TapHint tapHint;
-  const std::string* tapTutorialFlag;  // WhenFlagSet only
-  const char* mainItemTutorialId;      // sent when the main item lands; nullptr: none
-  bool ownNameFirst;                   // the plate's own name opens the order list
-  bool punch;                          // the first design generation also punches the contents
-  Squash squash;
-  Combo combo;
-  bool priceFirst;  // the price before the product id (no visible difference; kept as designed)
-  DrawOrder drawOrder;
-  DelayedStep afterServingTap;  // scheduled by a tap that serves
-  DelayedStep afterEveryItem;   // scheduled after every placed item
-  bool resetsOnFree;            // freeing runs the kind's own reset before the base's
+  TapHint tapHint = TapHint::Never;
+  const std::string* tapTutorialFlag = nullptr;  // WhenFlagSet only
+  const char* mainItemTutorialId = nullptr;      // sent when the main item lands; nullptr: none
+  bool ownNameFirst = true;                      // the plate's own name opens the order list
+  bool punch = false;                            // the first design generation also punches the contents
+  Squash squash = Squash::Wide;
+  Combo combo = nullptr;
+  bool priceFirst = false;  // the price before the product id (no visible difference; kept as designed)
+  DrawOrder drawOrder = DrawOrder::AsPlaced;
+  DelayedStep afterServingTap{};  // scheduled by a tap that serves
+  DelayedStep afterEveryItem{};   // scheduled after every placed item
+  bool resetsOnFree = false;      // freeing runs the kind's own reset before the base's
+  Vec3 mainItemScale = Vec3::one();
+  int mainItemIndex = -1;        // where the main item goes among the contents; -1: last
+  bool resetHidesHint = false;   // every reset hides the current hint first
+  DelayedStep afterReset{};      // scheduled by every reset
+  BinReport binReport = BinReport::SideTarget;
 };
 
 using GC = GameConstants;
 using PG = ProductsGame;
-constexpr DelayedStep kNone{};
 
-// The family, once. The dosa and prawn rows are complete; the other kinds are first versions that
-// carry what their plates share with these two (key, names, squash, product id); the pictures, lids,
-// hints and rules of their own come with each of them.
+// The family, once: one row per kind, naming only what differs from the defaults above.
 constexpr std::array<KindRow, DishPlate::kKindCount> kKindRows = {{
-    {Kind::Dosa, &GC::unlockDosaPlates, TapHint::WhenFlagSet, &GC::dosaPlateToturial, "A1_1", true, false,
-     Squash::Tall, &PG::dosaComboId, false, DrawOrder::DosaSaladOnTop, kNone, kNone, false},
-    {Kind::Ghingha, &GC::unlockGhinghaPlates, TapHint::EveryTap, nullptr, "A1", true, true, Squash::Wide,
-     &PG::lobsterComboId, true, DrawOrder::PrawnTags, {"ShowFishButton", 6, "FishButton"}, kNone, true},
-    {Kind::Patty, &GC::unlockPlates, TapHint::WhenFlagSet, &GC::pattyPlateToturial, "A1", true, true, Squash::None,
-     &PG::steakComboId, true, DrawOrder::OwnRule, kNone, kNone, true},
-    {Kind::Cake, &GC::unlockCakePlates, TapHint::Never, nullptr, nullptr, true, true, Squash::Wide, &PG::CakeComboId,
-     true, DrawOrder::AsPlaced, kNone, kNone, false},
-    {Kind::Egg, &GC::unlockEggPlates, TapHint::Never, nullptr, nullptr, true, true, Squash::Wide, &PG::eggComboId,
-     true, DrawOrder::AsPlaced, kNone, kNone, true},
-    {Kind::GolGappay, &GC::unlockGolGappayPlates, TapHint::Never, nullptr, nullptr, true, true, Squash::Wide,
-     &PG::golGapppayComboId, true, DrawOrder::AsPlaced, kNone, kNone, true},
-    {Kind::PanCake, &GC::unlockPanCakePlates, TapHint::Never, nullptr, nullptr, true, true, Squash::Wide,
-     &PG::panCakeComboId, true, DrawOrder::AsPlaced, kNone, kNone, false},
-    {Kind::FishChinese, &GC::unlockFishChinesePlates, TapHint::EveryTap, nullptr, "A1", true, true, Squash::Wide,
-     &PG::fishComboId, true, DrawOrder::BreakfastFishTags, {"ShowDrinkTut", 6, "LemonDrinkD6"}, kNone, true},
-    {Kind::Platter, &GC::unlockPlatterPlates, TapHint::OnServingTap, nullptr, "A1", true, true, Squash::Wide,
-     &PG::platterComboId, true, DrawOrder::PlatterTags, {"ShowNarialTutorial", 8, "NARIAL"}, kNone, true},
-    {Kind::GhulabJamin, &GC::unlockGhulabJaminPlates, TapHint::OnServingTap, nullptr, nullptr, true, true,
-     Squash::Wide, &PG::ghulabJaminComboId, true, DrawOrder::AsPlaced, kNone, kNone, true},
-    {Kind::Narial, &GC::unlockNarialPlates, TapHint::OnServingTap, nullptr, "A1", true, true, Squash::Wide,
-     &PG::narialComboComboId, true, DrawOrder::AsPlaced, kNone, {"PlateTutorial", 0.1f, "NARIALPLATE"}, true},
-    {Kind::Fish, &GC::unlockFishPlates, TapHint::WhenFlagSet, &GC::fishPlateToturial, "B1", true, false, Squash::Tall,
-     &PG::fishComboId, false, DrawOrder::AsPlaced, kNone, kNone, true},
-    {Kind::Shashlik, &GC::unlockScene2Plates, TapHint::Never, nullptr, nullptr, true, false, Squash::Tall,
-     &PG::shashlikComboId, false, DrawOrder::AsPlaced, kNone, kNone, false},
-    {Kind::ChiniesRice, &GC::unlockScene2PlateRice, TapHint::WhenFlagSet, &GC::ricePlateToturial, "B1_0", true, false,
-     Squash::Wide, &PG::chiniesRiceComboId, false, DrawOrder::RiceBelow, kNone, kNone, false},
-    {Kind::Poori, &GC::unlockPooriPlate, TapHint::Never, nullptr, "B1_1", true, false, Squash::Wide,
-     &PG::pooriComboId, false, DrawOrder::AsPlaced, kNone, kNone, false},
-    {Kind::Jalaibi, &GC::unlockJalaibiPlates, TapHint::Never, nullptr, nullptr, true, false, Squash::Wide,
-     &PG::jalaibiComboId, false, DrawOrder::AsPlaced, kNone, kNone, false},
-    {Kind::Pratha, &GC::unlockPrathaPlate, TapHint::Never, nullptr, "B1_2", true, false, Squash::Wide,
-     &PG::prathaComboId, false, DrawOrder::AsPlaced, kNone, kNone, false},
-    {Kind::Shawarma, &GC::unlockShawarmaPlates, TapHint::Never, nullptr, "A1_3", false, false, Squash::Wide,
-     &PG::shawarmaComboId, false, DrawOrder::AsPlaced, kNone, kNone, true},
-    {Kind::Mandi, &GC::unlockMandiPlate, TapHint::Never, nullptr, nullptr, false, false, Squash::Wide,
-     &PG::mandiComboId2, false, DrawOrder::AsPlaced, kNone, kNone, false},
+    {.kind = Kind::Dosa, .unlockPrefix = &GC::unlockDosaPlates, .tapHint = TapHint::WhenFlagSet,
+     .tapTutorialFlag = &GC::dosaPlateToturial, .mainItemTutorialId = "A1_1", .squash = Squash::Tall,
+     .combo = &PG::dosaComboId, .drawOrder = DrawOrder::DosaSaladOnTop},
+    {.kind = Kind::Ghingha, .unlockPrefix = &GC::unlockGhinghaPlates, .tapHint = TapHint::EveryTap,
+     .mainItemTutorialId = "A1", .punch = true, .combo = &PG::lobsterComboId, .priceFirst = true,
+     .drawOrder = DrawOrder::PrawnTags, .afterServingTap = {"ShowFishButton", 6, "FishButton"}, .resetsOnFree = true},
+    {.kind = Kind::Patty, .unlockPrefix = &GC::unlockPlates, .tapHint = TapHint::WhenFlagSet,
+     .tapTutorialFlag = &GC::pattyPlateToturial, .mainItemTutorialId = "A1", .punch = true, .squash = Squash::None,
+     .combo = &PG::steakComboId, .priceFirst = true, .drawOrder = DrawOrder::OwnRule, .resetsOnFree = true},
+    {.kind = Kind::Cake, .unlockPrefix = &GC::unlockCakePlates, .tapHint = TapHint::EveryTap, .punch = true,
+     .combo = &PG::CakeComboId, .priceFirst = true, .drawOrder = DrawOrder::CakeTags, .resetsOnFree = true,
+     .resetHidesHint = true, .afterReset = {"ShowCoffeeTutorial", 5, "D2"}},
+    {.kind = Kind::Egg, .unlockPrefix = &GC::unlockEggPlates, .tapHint = TapHint::OnServingTap,
+     .mainItemTutorialId = "A1", .punch = true, .combo = &PG::eggComboId, .priceFirst = true,
+     .drawOrder = DrawOrder::ChickenOnTop,
+     .afterServingTap = {"PanCakeTutorialShow", 2.5f, "PanCakeButton", &GC::BreakfastEggPlateButtonToturial},
+     .resetsOnFree = true},
+    {.kind = Kind::GolGappay, .unlockPrefix = &GC::unlockGolGappayPlates, .tapHint = TapHint::OnServingTap,
+     .mainItemTutorialId = "A1", .punch = true, .combo = &PG::golGapppayComboId, .priceFirst = true,
+     .drawOrder = DrawOrder::GolGappaTags, .afterServingTap = {"ShowNarialStove", 7, "NARIAL"}, .resetsOnFree = true,
+     .mainItemScale = {1.6f, 1.6f, 0}},
+    {.kind = Kind::PanCake, .unlockPrefix = &GC::unlockPanCakePlates, .tapHint = TapHint::OnServingTap,
+     .mainItemTutorialId = "A1", .punch = true, .combo = &PG::panCakeComboId, .priceFirst = true,
+     .drawOrder = DrawOrder::CakeTags, .afterServingTap = {"ShowDrinkTut", 6, "D3Drink"}, .resetsOnFree = true},
+    {.kind = Kind::FishChinese, .unlockPrefix = &GC::unlockFishChinesePlates, .tapHint = TapHint::EveryTap,
+     .mainItemTutorialId = "A1", .punch = true, .combo = &PG::fishComboId, .priceFirst = true,
+     .drawOrder = DrawOrder::BreakfastFishTags, .afterServingTap = {"ShowDrinkTut", 6, "LemonDrinkD6"},
+     .resetsOnFree = true},
+    {.kind = Kind::Platter, .unlockPrefix = &GC::unlockPlatterPlates, .tapHint = TapHint::OnServingTap,
+     .mainItemTutorialId = "A1", .punch = true, .combo = &PG::platterComboId, .priceFirst = true,
+     .drawOrder = DrawOrder::PlatterTags, .afterServingTap = {"ShowNarialTutorial", 8, "NARIAL"}, .resetsOnFree = true},
+    {.kind = Kind::GhulabJamin, .unlockPrefix = &GC::unlockGhulabJaminPlates, .tapHint = TapHint::OnServingTap,
+     .punch = true, .combo = &PG::ghulabJaminComboId, .priceFirst = true, .resetsOnFree = true},
+    {.kind = Kind::Narial, .unlockPrefix = &GC::unlockNarialPlates, .tapHint = TapHint::OnServingTap,
+     .mainItemTutorialId = "A1", .punch = true, .combo = &PG::narialComboComboId, .priceFirst = true,
+     .afterEveryItem = {"PlateTutorial", 0.1f, "NARIALPLATE"}, .resetsOnFree = true},
+    {.kind = Kind::Fish, .unlockPrefix = &GC::unlockFishPlates, .tapHint = TapHint::WhenFlagSet,
+     .tapTutorialFlag = &GC::fishPlateToturial, .mainItemTutorialId = "B1", .squash = Squash::Tall,
+     .combo = &PG::fishComboId, .resetsOnFree = true, .mainItemIndex = 1},
+    {.kind = Kind::Shashlik, .unlockPrefix = &GC::unlockScene2Plates, .squash = Squash::Tall,
+     .combo = &PG::shashlikComboId},
+    {.kind = Kind::ChiniesRice, .unlockPrefix = &GC::unlockScene2PlateRice, .tapHint = TapHint::WhenFlagSet,
+     .tapTutorialFlag = &GC::ricePlateToturial, .mainItemTutorialId = "B1_0", .combo = &PG::chiniesRiceComboId,
+     .drawOrder = DrawOrder::RiceBelow, .binReport = BinReport::BonusCountOnly},
+    {.kind = Kind::Poori, .unlockPrefix = &GC::unlockPooriPlate, .mainItemTutorialId = "B1_1", .combo = &PG::pooriComboId},
+    {.kind = Kind::Jalaibi, .unlockPrefix = &GC::unlockJalaibiPlates, .combo = &PG::jalaibiComboId},
+    {.kind = Kind::Pratha, .unlockPrefix = &GC::unlockPrathaPlate, .mainItemTutorialId = "B1_2",
+     .combo = &PG::prathaComboId},
+    {.kind = Kind::Shawarma, .unlockPrefix = &GC::unlockShawarmaPlates, .mainItemTutorialId = "A1_3",
+     .ownNameFirst = false, .combo = &PG::shawarmaComboId, .resetsOnFree = true},
+    {.kind = Kind::Mandi, .unlockPrefix = &GC::unlockMandiPlate, .ownNameFirst = false, .combo = &PG::mandiComboId2},
 }};
 constexpr bool rowsFollowTheKinds() {
   for (size_t i = 0; i < kKindRows.size(); ++i)
@@ -177,21 +203,36 @@ void setTapTarget(GameObject* object, bool on) {
   if (Image* image = object->getComponent<Image>()) image->setTapTarget(on);
 }
 
+// Every item of the contents that carries T goes to the end (drawn on top) or to the front.
+template <typename T>
+void moveEvery(GameObject* holder, bool toTheEnd) {
+  const std::vector<GameObject*> contents = holder->children();
+  for (GameObject* item : contents) {
+    if (!item->getComponent<T>()) continue;
+    if (toTheEnd)
+      item->setAsLastSibling();
+    else
+      item->setAsFirstSibling();
+  }
+}
+
+// An add-on tagged "adon1" goes to one index, one tagged "adon2" to another.
+void byFirstTwoTags(GameObject* addOn, int adon1Index, int adon2Index) {
+  if (addOn->compareTag("adon1"))
+    addOn->setSiblingIndex(adon1Index);
+  else if (addOn->compareTag("adon2"))
+    addOn->setSiblingIndex(adon2Index);
+}
+
 void applyDrawOrder(DrawOrder rule, GameObject* holder, GameObject* addOn) {
   switch (rule) {
     case DrawOrder::AsPlaced:
       return;
-    case DrawOrder::DosaSaladOnTop: {
-      const std::vector<GameObject*> contents = holder->children();
-      for (GameObject* item : contents)
-        if (item->getComponent<AdOn1_2>()) item->setAsLastSibling();
+    case DrawOrder::DosaSaladOnTop:
+      moveEvery<AdOn1_2>(holder, true);
       return;
-    }
     case DrawOrder::PrawnTags:
-      if (addOn->compareTag("adon1"))
-        addOn->setSiblingIndex(2);
-      else if (addOn->compareTag("adon2"))
-        addOn->setSiblingIndex(0);
+      byFirstTwoTags(addOn, 2, 0);
       return;
     case DrawOrder::BreakfastFishTags:
       if (addOn->compareTag("adon1"))
@@ -209,12 +250,21 @@ void applyDrawOrder(DrawOrder rule, GameObject* holder, GameObject* addOn) {
         addOn->setSiblingIndex(3);
       }
       return;
-    case DrawOrder::RiceBelow: {
-      const std::vector<GameObject*> contents = holder->children();
-      for (GameObject* item : contents)
-        if (item->getComponent<ChiniesRice>()) item->setAsFirstSibling();
+    case DrawOrder::CakeTags:
+      if (addOn->compareTag("adon1")) sendTutorialStep("CAKE_0");
+      if (addOn->compareTag("adon1") || addOn->compareTag("adon2") || addOn->compareTag("adon3"))
+        addOn->setSiblingIndex(1);
       return;
-    }
+    case DrawOrder::ChickenOnTop:
+      moveEvery<ChickenAdOn>(holder, true);
+      if (addOn->compareTag("adon1")) addOn->setSiblingIndex(1);
+      return;
+    case DrawOrder::GolGappaTags:
+      byFirstTwoTags(addOn, 2, 1);
+      return;
+    case DrawOrder::RiceBelow:
+      moveEvery<ChiniesRice>(holder, false);
+      return;
     case DrawOrder::OwnRule:
       return;  // the kind's ownDrawOrder
   }
@@ -229,6 +279,7 @@ void DishPlate::awake() {
   const KindRow& row = rowOf(kind_);
   if (row.afterServingTap.method) bindInvoke(row.afterServingTap.method, &DishPlate::sendDelayedTutorialStep);
   if (row.afterEveryItem.method) bindInvoke(row.afterEveryItem.method, &DishPlate::sendAfterItemTutorialStep);
+  if (row.afterReset.method) bindInvoke(row.afterReset.method, &DishPlate::sendAfterResetTutorialStep);
 }
 
 void DishPlate::upgradeItems() {
@@ -281,6 +332,12 @@ void DishPlate::increaseDoubleTapCounter() {
     idOfProduct.clear();
     inBinFlight_ = true;
     setTapTarget(gameObject(), false);
+    if (rowOf(kind_).binReport == BinReport::BonusCountOnly) {
+      if (plateManager)
+        plateManager->checkForBunusLevelFail();
+      else
+        Log::error(str("DishPlate: binned '", gameObject()->name(), "' has no plate manager to count the drop."));
+    }
     const Ref<DishPlate> self(this);
     if (trash) {
       Tweens::move(gameObject(), trash->transform().position(), kBinFlightSeconds).onComplete([self] {
@@ -296,12 +353,15 @@ void DishPlate::increaseDoubleTapCounter() {
 }
 
 void DishPlate::binned() {
-  if (!plateManager)
-    Log::error(str("DishPlate: binned '", gameObject()->name(), "' has no plate manager to report to."));
-  else if (!ItemsEconomy::instance)
-    Log::error("DishPlate: no economy object, so no bin number; the binned plate is not reported.");
-  else
-    plateManager->itemIsInBin(ItemsEconomy::instance->binStatusNumber);
+  // A kind that counts only the bonus-level drop counted it when it was thrown.
+  if (rowOf(kind_).binReport == BinReport::SideTarget) {
+    if (!plateManager)
+      Log::error(str("DishPlate: binned '", gameObject()->name(), "' has no plate manager to report to."));
+    else if (!ItemsEconomy::instance)
+      Log::error("DishPlate: no economy object, so no bin number; the binned plate is not reported.");
+    else
+      plateManager->itemIsInBin(ItemsEconomy::instance->binStatusNumber);
+  }
   onServingAction();
   doubleTap = 0;
 }
@@ -319,6 +379,9 @@ Routine DishPlate::startDoubleTapCoroutine() {
 void DishPlate::stopDoubleTapCoroutine() { stopRoutine(doubleTapCorouitne); }
 
 void DishPlate::onServingAction() {
+  const KindRow& row = rowOf(kind_);
+  if (row.resetHidesHint) offTutorial();
+  if (row.afterReset.method) invoke(row.afterReset.method, row.afterReset.seconds);
   stopDoubleTapCoroutine();
   priceOfItems = 0;
   GameObject* self = gameObject();
@@ -387,7 +450,8 @@ void DishPlate::placeCookedItem(GameObject* item, bool& placedFlag, bool appendO
   if (lookImage) lookImage->setSprite(food->plateCookingItemImage);
   food->doFreeStove();
   item->setParent(holder, true);
-  item->transform().setLocalScale(Vec3::one());
+  if (row.mainItemIndex >= 0) item->setSiblingIndex(row.mainItemIndex);
+  item->transform().setLocalScale(row.mainItemScale);
   if (lookImage) lookImage->setNativeSize();
 
   if (row.punch) scaleChain(holder, kPunch);
@@ -490,7 +554,15 @@ void DishPlate::take(int slot, GameObject* addOn) {
 // =====================================================================================================
 // Delayed tutorial steps
 
-void DishPlate::sendDelayedTutorialStep() { sendTutorialStep(rowOf(kind_).afterServingTap.tutorialId); }
-void DishPlate::sendAfterItemTutorialStep() { sendTutorialStep(rowOf(kind_).afterEveryItem.tutorialId); }
+namespace {
+void sendStep(const DelayedStep& step) {
+  if (step.onlyWhenFlag && Prefs::getInt(*step.onlyWhenFlag, 0) != 1) return;
+  sendTutorialStep(step.tutorialId);
+}
+}  // namespace
+
+void DishPlate::sendDelayedTutorialStep() { sendStep(rowOf(kind_).afterServingTap); }
+void DishPlate::sendAfterItemTutorialStep() { sendStep(rowOf(kind_).afterEveryItem); }
+void DishPlate::sendAfterResetTutorialStep() { sendStep(rowOf(kind_).afterReset); }
 
 }  // namespace zestoria

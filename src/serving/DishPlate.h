@@ -116,6 +116,7 @@ class DishPlate : public Plate {
   void binned();
   void sendDelayedTutorialStep();
   void sendAfterItemTutorialStep();
+  void sendAfterResetTutorialStep();
 
   Kind kind_;
   bool inBinFlight_ = false;

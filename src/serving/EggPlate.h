@@ -3,8 +3,8 @@
 
 namespace zestoria {
 
-// The breakfast egg plate. First version: the shared design with its key, names and product id; its
-// bread (slot 1), butter (slot 2) and chicken (slot 3) slots.
+// The breakfast egg plate: an egg with its bread (slot 1), butter (slot 2) and chicken (slot 3),
+// products "E1" to "E3"; the chicken is always drawn on top.
 // A member of the dish-plate family (see DishPlate).
 class EggPlate final : public DishPlate {
   Z_COMPONENT(EggPlate)

@@ -3,8 +3,8 @@
 
 namespace zestoria {
 
-// The breakfast-fish plate. First version: the shared design with its key, names, product id, hints
-// and drawing order; its ketchup (slot 3), salad (slot 4) and mustard (slot 5) slots.
+// The breakfast-fish plate: a breakfast fish with its ketchup (slot 3), salad (slot 4) and mustard
+// (slot 5), product "F4".
 // A member of the dish-plate family (see DishPlate).
 class FishChinesePlate final : public DishPlate {
   Z_COMPONENT(FishChinesePlate)

@@ -8,9 +8,9 @@ namespace zestoria {
 
 class Image;
 
-// The fried-fish (and hot-dog) plate. First version: the shared design with its key, names, product
-// id and hint; its sauce slot (slot 3) and the long plate picture of the fish's top tier. Hot-dog buns
-// reach it through the base's placeBun.
+// The fried-fish (and hot-dog) plate: a fried fish with its sauce (slot 3), products "F1" to "F3"; the
+// fish lies above a hot-dog bun, which reaches it through the base's placeBun, any number of times.
+// At the fish's top tier it shows the long plate picture.
 // A member of the dish-plate family (see DishPlate).
 class FishPlate final : public DishPlate {
   Z_COMPONENT(FishPlate)

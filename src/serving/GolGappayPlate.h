@@ -3,8 +3,8 @@
 
 namespace zestoria {
 
-// The gol-gappa plate. First version: the shared design with its key, names and product id; its
-// water (slot 1) and curd (slot 2) slots.
+// The gol-gappa plate: the puris, drawn larger, with their water (slot 1) and curd (slot 2), products
+// "GG1" to "GG3".
 // A member of the dish-plate family (see DishPlate).
 class GolGappayPlate final : public DishPlate {
   Z_COMPONENT(GolGappayPlate)

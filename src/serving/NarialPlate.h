@@ -3,9 +3,8 @@
 
 namespace zestoria {
 
-// The coconut plate. First version: the shared design with its key, names, product id and its
-// tutorial step after every item; it takes no add-ons. The kitchen reads its main-item and lock flags
-// (the coconut gate).
+// The coconut plate: a cut coconut handed on by its board, product "N1"; it takes no add-ons. The
+// kitchen reads its main-item and lock flags (the coconut gate).
 // A member of the dish-plate family (see DishPlate).
 class NarialPlate final : public DishPlate {
   Z_COMPONENT(NarialPlate)

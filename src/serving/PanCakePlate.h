@@ -3,8 +3,7 @@
 
 namespace zestoria {
 
-// The pancake plate. First version: the shared design with its key, names and product id; its sauce
-// slot (slot 4).
+// The pancake plate: a pancake with its sauce (slot 4), products "P1" and "P2".
 // A member of the dish-plate family (see DishPlate).
 class PanCakePlate final : public DishPlate {
   Z_COMPONENT(PanCakePlate)

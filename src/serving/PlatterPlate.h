@@ -1,17 +1,23 @@
 #pragma once
+#include <string>
+
 #include "serving/DishPlate.h"
 
 namespace zestoria {
 
-// The platter plate. First version: the shared design with its key, names, product id, hints and
-// drawing order; the routing fills its ketchup (slot 3) and salad (slot 4) through commonThings.
-// The leaf under the bread comes with the plate's own task.
+// The platter plate: a platter bread laid on a leaf, with its ketchup (slot 3) and salad (slot 4),
+// products "PL1" to "PL3". The routing fills its slots through commonThings.
 // A member of the dish-plate family (see DishPlate).
 class PlatterPlate final : public DishPlate {
   Z_COMPONENT(PlatterPlate)
 
  public:
   PlatterPlate() : DishPlate(Kind::Platter) {}
+
+  std::string leaf;  // the picture laid under the bread
+
+ protected:
+  void cookedItemLanded(GameObject* bread) override;
 };
 
 }  // namespace zestoria

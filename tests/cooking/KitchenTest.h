@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,9 @@ std::vector<StoveCase> firstFamilyStoves();
 inline void PrintTo(const StoveCase& c, std::ostream* os) { *os << c.stoveClass; }
 
 // A restaurant scene with its kitchen, and the helpers of the kitchen tests. Every level gets three
-// empty coconut plates, so that coconuts can be cut.
+// empty coconut plates of the test's own in place of the scene's, so that coconuts can be cut, and
+// neither these nor any gulab-jamun plate take what the stations hand on: a cut coconut or a cooked
+// gulab jamun stays on its station, as the stove tests want it.
 class KitchenTest : public LevelTest {
  protected:
   void playKitchen(const std::string& scene, int level, int sideTarget = 0) {
@@ -143,6 +146,9 @@ class KitchenTest : public LevelTest {
     GameObject::create(name + "Ring", timer)->addComponent<Image>();
     timer->setActive(false);
     stove->timer = timer;
+    // The scene's own stoves of the kind leave the list when the test adds its first, so a tapped
+    // food lands on the test's stove.
+    if (testStoveLists_.insert(&(stoveManager().*list)).second) (stoveManager().*list).clear();
     (stoveManager().*list).push_back(stove);
     stove->upgradeItems();
     // The boosts chosen for the level, which its set-up switched on before this stove was made.
@@ -175,10 +181,13 @@ class KitchenTest : public LevelTest {
       if (item->isClickable) sources_[item->gameObject()->name()] = item->gameObject();
   }
   std::map<std::string, Ref<GameObject>> sources_;
+  std::set<const void*> testStoveLists_;
 
   void addCoconutPlates() {
     PlateManager& plates = plateManager();
     coconutPlates.clear();
+    plates.narialPlates.clear();
+    plates.ghulabJaminPlates.clear();
     for (int i = 0; i < 3; ++i) {
       auto* plate = GameObject::create("TestCoconutPlate" + std::to_string(i))->addComponent<NarialPlate>();
       coconutPlates.push_back(plate);

@@ -14,13 +14,14 @@ using P = ItemsEconomy::Property;
 
 class SpecialStovesTest : public KitchenTest {
  protected:
-  // An empty plate of kind Pl with its holder, at the end of its list in the plate manager.
+  // An empty plate of kind Pl with its holder, in place of the scene's plates of the kind.
   template <typename Pl>
   Pl* addPlate(std::vector<Ref<Pl>> PlateManager::*list, const std::string& name) {
     GameObject* object = GameObject::create(name);
     object->addComponent<Image>("servingPlateLobster");
     auto* plate = object->addComponent<Pl>();
     givePlateAHolder(plate, name);
+    (plateManager().*list).clear();
     (plateManager().*list).push_back(plate);
     return plate;
   }

@@ -104,13 +104,8 @@ const char* const kMachines = "Self-running drink machines and the Indian dishes
 const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
 
 const std::map<std::string, const char*> kNotYet = {
-    {"F1", kPlates},     {"F2", kPlates},     {"F3", kPlates},
-    {"F4", kPlates},     {"PL1", kPlates},    {"PL2", kPlates},    {"PL3", kPlates},    {"GJ", kPlates},
-    {"N1", kPlates},     {"GG1", kPlates},    {"GG2", kPlates},    {"GG3", kPlates},    {"B1_0", kPlates},
-    {"B2_0", kPlates},   {"B3_0", kPlates},   {"C1", kPlates},     {"C2", kPlates},     {"C3", kPlates},
-    {"C4", kPlates},     {"C5", kPlates},     {"C6", kPlates},     {"C7", kPlates},     {"C8", kPlates},
-    {"C9", kPlates},     {"C10", kPlates},    {"C11", kPlates},    {"C12", kPlates},    {"P1", kPlates},
-    {"P2", kPlates},     {"E1", kPlates},     {"E2", kPlates},     {"E3", kPlates},     {"A1_0", kTwoStage},
+    {"F4", kPlates},  // the sea-food kitchen lacks the breakfast fish's ketchup and mustard sources
+    {"A1_0", kTwoStage},
     {"A2_0", kTwoStage}, {"A3_0", kTwoStage}, {"B1_1", kTwoStage}, {"B2_1", kTwoStage}, {"A1_2", kTwoStage},
     {"A2_2", kTwoStage}, {"A3_2", kTwoStage}, {"B1_2", kTwoStage}, {"B2_2", kTwoStage}, {"A1_3", kTwoStage},
     {"A2_3", kTwoStage}, {"A3_3", kTwoStage}, {"B1_3", kTwoStage}, {"B3_1", kBoards},   {"B3_2", kBoards},
@@ -225,13 +220,14 @@ const std::vector<Step>& steps() {
        has<PlatterPlate>(),
        "PL1"},
       {"GG1", &C::GoalGapppayReadyToturial, 17, 14, {1, 3}, ByOrder::TutorialLevel, {}, food("GOLGAPPA_PURI"), "GG1"},
+      // The gol-gappa plate sends it when puris reach it, so only where their source is shown.
       {"GG1WATER",
        &C::GoalGapppayWaterReadyToturial,
        20,
        10,
        {},
        ByOrder::No,
-       {has<GolGappayPlate>()},
+       {food("GOLGAPPA_PURI")},
        has<GolGapppayWater>(),
        "GG2"},
       {"GG1PLATE",

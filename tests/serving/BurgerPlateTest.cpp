@@ -3,6 +3,7 @@
 // tap, and the bun clones on burger and fish plates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -255,6 +256,21 @@ TEST_F(BurgerPlateTest, ABunPlacedLastNamesAndPricesThePlate) {
   EXPECT_EQ(burger(0).priceOfServingItem, 20 + 6);
   give(tomato());
   EXPECT_EQ(burger(0).idOfProduct, "Garbage");
+}
+
+// A fish plate takes every hot-dog bun while it holds its fish, each listed; laid before the sauce, the
+// bun makes the sauce's placement an "F3".
+TEST_F(BurgerPlateTest, AFishPlateTakesEveryHotDogBun) {
+  playIndian();
+  FishPlate* fish = addPlate(&M::fishPlates, "Fish", "FISH_PLATE");
+  tapCooked(cookedOnStove<Fish>("FRIED_FISH", 15));
+  bunClone(false);
+  gm().clickeOnSauce(portion<AdOn4>("FISH_SAUCE", 3));
+  EXPECT_EQ(fish->idOfProduct, "F3");
+  EXPECT_EQ(fish->orderNames, (std::vector<std::string>{"FISH_PLATE", "FRIED_FISH", "V-P", "FISH_SAUCE"}));
+  GameObject* second = bunClone(false);
+  EXPECT_EQ(second->parent(), fish->parentOfItems.get());
+  EXPECT_EQ(std::count(fish->orderNames.begin(), fish->orderNames.end(), "V-P"), 2);
 }
 
 // A bun that reaches a plate on its way to a customer is only held: price and (cleared) id stay, the

@@ -1,17 +1,44 @@
-// The plate kind design on the prawn and dosa plates of the scenes: what a plate is called and costs
-// after every placed item, serving, the double tap to the bin, the auto-serve offer and the unlock.
+// The plate kind design on the plates of the scenes: what a plate is called and costs after every
+// placed item and how its contents are drawn, for every kind whose dishes the scenes make; then, on the
+// prawn plate, serving, the double tap to the bin, the auto-serve offer and the unlock.
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "cooking/Cakes.h"
+#include "cooking/ChiniesRice.h"
 #include "cooking/Dosa.h"
+#include "cooking/Egg.h"
+#include "cooking/Fish.h"
+#include "cooking/FishChinese.h"
 #include "cooking/Ghinga.h"
+#include "cooking/GhulabJamin.h"
+#include "cooking/GolGappayButton.h"
+#include "cooking/Narial.h"
+#include "cooking/PanCake.h"
+#include "cooking/PlatterBread.h"
 #include "data/ProductsGame.h"
 #include "level/AutoServeCustomerBoost.h"
 #include "level/Customer.h"
 #include "platform/Image.h"
 #include "serving/AdOn1_2.h"
+#include "serving/AdOn2_1.h"
 #include "serving/AdOn3_2.h"
+#include "serving/AdOn4.h"
+#include "serving/AdOn4_1.h"
+#include "serving/BreadAdOn.h"
+#include "serving/ButterAdOn.h"
+#include "serving/ChickenAdOn.h"
+#include "serving/ChocolateAdOn.h"
+#include "serving/CreamRedAdOn.h"
+#include "serving/FishKatchupAdOn.h"
+#include "serving/FishMusterdAdOn.h"
+#include "serving/FishSaladAdOn.h"
+#include "serving/GolGapppayDheeAdOn.h"
+#include "serving/GolGapppayWater.h"
+#include "serving/PanCakeAdOn.h"
+#include "serving/PlatterKatchupAdOn.h"
+#include "serving/PlatterSaladAdOn.h"
 #include "serving/DosaPlate.h"
 #include "serving/GhingaSaladAdOn.h"
 #include "serving/GhinghaOrangesAdOn.h"
@@ -34,17 +61,20 @@ struct Placement {
   const char* id;  // the product id after it
 };
 
+using Combo = std::string (ProductsGame::*)(const std::vector<std::string>&);
+
 struct DishCase {
   const char* name;
   const char* scene;
   int level;
   int gpNumber;  // the table layout that holds the plates
   const char* plate;
+  Combo combo;  // the catalogue's naming of the kind
   std::function<CookingItem*(PlatesTest&)> main;
   const char* idAfterMain;
   std::vector<Placement> addOns;
   std::vector<std::string> names;     // the order list at the end
-  std::vector<std::string> children;  // the contents from the bottom up, by order name
+  std::vector<std::string> children;  // the contents from the bottom up, by order name (a picture by sprite)
 };
 
 void PrintTo(const DishCase& c, std::ostream* os) { *os << c.name; }
@@ -64,27 +94,121 @@ Placement dosaSauce(const char* id) {
 CookingItem* prawn(PlatesTest& t) { return t.cookedOnStove<Ghinga>("LOBSTER", 40); }
 CookingItem* dosa(PlatesTest& t) { return t.cookedOnStove<Dosa>("DOSA", 30); }
 
+// An add-on through the vegetable entry (veg) or the sauce entry (sauce), tagged as the scenes tag it.
+template <typename A>
+Placement veg(const char* name, const char* id, const char* tag = "Untagged", int price = 6) {
+  return {true, [=](PlatesTest& t) { return t.portion<A>(name, price, tag); }, id};
+}
+template <typename A>
+Placement sauce(const char* name, const char* id, const char* tag = "Untagged", int price = 4) {
+  return {false, [=](PlatesTest& t) { return t.portion<A>(name, price, tag); }, id};
+}
+template <typename F>
+std::function<CookingItem*(PlatesTest&)> cooked(const char* name, int price = 20) {
+  return [=](PlatesTest& t) { return t.cookedOnStove<F>(name, price); };
+}
+
 std::vector<DishCase> dishes() {
   const std::vector<std::string> prawnOnTop = {"LOBSTER_SALAD", "LOBSTER", "LOBSTER_ORANGES"};
   const std::vector<std::string> saladOnTop = {"DOSA", "DOSA_SAUCE", "DOSA_SALAD"};
+  using PG = ProductsGame;
+  const auto platterSalad = sauce<PlatterSaladAdOn>("PLATTER_SALAD", "PL2", "adon2");
+  const auto water = [](const char* id) { return veg<GolGapppayWater>("GOLGAPPA_WATER", id, "adon1"); };
+  const auto curd = [](const char* id) { return veg<GolGapppayDheeAdOn>("GOLGAPPA_CHANAY", id, "adon2"); };
+  const auto cream = [](const char* id) { return veg<CreamRedAdOn>("CREAM_RED", id, "adon1"); };
+  const auto chocolate = [](const char* id) { return veg<ChocolateAdOn>("CHOCOLATE", id, "adon2"); };
+  const auto riceSalad = [](const char* id) { return veg<AdOn4_1>("CHINIES_RICE_SALAD", id); };
+  const auto riceSauce = [](const char* id) { return sauce<AdOn2_1>("CHINIES_RICE_SAUCE", id); };
   return {
-      {"PrawnOrangesSalad", "SeaFood", 25, 1, "GhinghaPlate0", prawn, "L1", {oranges("L2"), prawnSalad("L3")},
-       {"LOBSTER_PLATE", "LOBSTER", "LOBSTER_ORANGES", "LOBSTER_SALAD"}, prawnOnTop},
+      {"PrawnOrangesSalad", "SeaFood", 25, 1, "GhinghaPlate0", &PG::lobsterComboId, prawn, "L1",
+       {oranges("L2"), prawnSalad("L3")}, {"LOBSTER_PLATE", "LOBSTER", "LOBSTER_ORANGES", "LOBSTER_SALAD"}, prawnOnTop},
       // The catalogue compares only as many names as each try asks for: a prawn with its salad and no
       // oranges is an "L1".
-      {"PrawnSaladOranges", "SeaFood", 25, 1, "GhinghaPlate0", prawn, "L1", {prawnSalad("L1"), oranges("L3")},
-       {"LOBSTER_PLATE", "LOBSTER", "LOBSTER_SALAD", "LOBSTER_ORANGES"}, prawnOnTop},
-      {"DosaSaladSauce", "BurgerBakeryTables", 50, 0, "DosaPlate0", dosa, "A1_1",
+      {"PrawnSaladOranges", "SeaFood", 25, 1, "GhinghaPlate0", &PG::lobsterComboId, prawn, "L1",
+       {prawnSalad("L1"), oranges("L3")}, {"LOBSTER_PLATE", "LOBSTER", "LOBSTER_SALAD", "LOBSTER_ORANGES"}, prawnOnTop},
+      {"DosaSaladSauce", "BurgerBakeryTables", 50, 0, "DosaPlate0", &PG::dosaComboId, dosa, "A1_1",
        {dosaSalad("Garbage"), dosaSauce("A3_1")}, {"DOSA_PLATE", "DOSA", "DOSA_SALAD", "DOSA_SAUCE"}, saladOnTop},
-      {"DosaSauceSalad", "BurgerBakeryTables", 50, 0, "DosaPlate0", dosa, "A1_1",
+      {"DosaSauceSalad", "BurgerBakeryTables", 50, 0, "DosaPlate0", &PG::dosaComboId, dosa, "A1_1",
        {dosaSauce("A2_1"), dosaSalad("A3_1")}, {"DOSA_PLATE", "DOSA", "DOSA_SAUCE", "DOSA_SALAD"}, saladOnTop},
+
+      // The leaf lies under the bread; the salad ("adon2") goes right above the leaf, the ketchup on top.
+      {"PlatterSaladKetchup", "IndianTables", 12, 1, "PlatterPlate0", &PG::platterComboId,
+       cooked<PlatterBread>("PLATTER_BREAD"), "PL1",
+       {platterSalad, sauce<PlatterKatchupAdOn>("PLATTER_KETCHUP", "PL3", "adon3")},
+       {"PLATTER_PLATE", "PLATTER_BREAD", "PLATTER_SALAD", "PLATTER_KETCHUP"},
+       {"platterLeaf", "PLATTER_SALAD", "PLATTER_BREAD", "PLATTER_KETCHUP"}},
+      {"PlatterKetchupSalad", "IndianTables", 12, 1, "PlatterPlate0", &PG::platterComboId,
+       cooked<PlatterBread>("PLATTER_BREAD"), "PL1",
+       {sauce<PlatterKatchupAdOn>("PLATTER_KETCHUP", "PL1", "adon3"),
+        sauce<PlatterSaladAdOn>("PLATTER_SALAD", "PL3", "adon2")},
+       {"PLATTER_PLATE", "PLATTER_BREAD", "PLATTER_KETCHUP", "PLATTER_SALAD"},
+       {"platterLeaf", "PLATTER_SALAD", "PLATTER_BREAD", "PLATTER_KETCHUP"}},
+      // The curd ("adon2") lies right on the puris and the water ("adon1") above it, whichever comes first.
+      {"GolGappaWaterCurd", "IndianTables", 12, 1, "GolGappayPlate0", &PG::golGapppayComboId,
+       cooked<GolGappayButton>("GOLGAPPA_PURI"), "GG1", {water("GG2"), curd("GG3")},
+       {"GOLGAPPA_PLATE", "GOLGAPPA_PURI", "GOLGAPPA_WATER", "GOLGAPPA_CHANAY"},
+       {"GOLGAPPA_PURI", "GOLGAPPA_CHANAY", "GOLGAPPA_WATER"}},
+      {"GolGappaCurdWater", "IndianTables", 12, 1, "GolGappayPlate0", &PG::golGapppayComboId,
+       cooked<GolGappayButton>("GOLGAPPA_PURI"), "GG1", {curd("GG1"), water("GG3")},
+       {"GOLGAPPA_PLATE", "GOLGAPPA_PURI", "GOLGAPPA_CHANAY", "GOLGAPPA_WATER"},
+       {"GOLGAPPA_PURI", "GOLGAPPA_CHANAY", "GOLGAPPA_WATER"}},
+      // The gulab jamun is laid with a picture and its syrup on top.
+      {"GulabJamun", "IndianTables", 12, 1, "GhulabJaminPlate0", &PG::ghulabJaminComboId,
+       cooked<GhulabJamin>("GHULAB_JAMIN"), "GJ", {}, {"GHULAB_JAMIN_PLATE", "GHULAB_JAMIN"},
+       {"GHULAB_JAMIN", "jamunBowl", "jamunSyrup"}},
+      {"Coconut", "IndianTables", 12, 1, "NarialPlate0", &PG::narialComboComboId, cooked<Narial>("NARIAL"), "N1", {},
+       {"NARIAL_PLATE", "NARIAL"}, {"NARIAL"}},
+      {"FriedFishSauce", "IndianTables", 12, 1, "FishPlate0", &PG::fishComboId, cooked<Fish>("FRIED_FISH"), "F1",
+       {sauce<AdOn4>("FISH_SAUCE", "F2")}, {"FISH_PLATE", "FRIED_FISH", "FISH_SAUCE"}, {"FRIED_FISH", "FISH_SAUCE"}},
+      // The ketchup ("adon3") and the mustard ("adon3_4") go below the fish; the breakfast fish is a
+      // dish only with all three.
+      {"BreakfastFish", "SeaFood", 30, 1, "FishChinesePlate0", &PG::fishComboId,
+       cooked<FishChinese>("BREAKFAST_FISH"), "Garbage",
+       {sauce<FishKatchupAdOn>("BREAKFAST_FISH_KETCHUP", "Garbage", "adon3"),
+        sauce<FishSaladAdOn>("BREAKFAST_FISH_SALAD", "Garbage", "adon2"),
+        sauce<FishMusterdAdOn>("BREAKFAST_FISH_MUSTURD", "F4", "adon3_4")},
+       {"BREAKFAST_FISH_PLATE", "BREAKFAST_FISH", "BREAKFAST_FISH_KETCHUP", "BREAKFAST_FISH_SALAD",
+        "BREAKFAST_FISH_MUSTURD"},
+       {"BREAKFAST_FISH_MUSTURD", "BREAKFAST_FISH_KETCHUP", "BREAKFAST_FISH", "BREAKFAST_FISH_SALAD"}},
+      // The rice stays below its sauce and salad whatever their order.
+      {"RiceSaladSauce", "SeaFood", 30, 1, "ChiniesRicePlate0", &PG::chiniesRiceComboId,
+       cooked<ChiniesRice>("CHINIES_RICE"), "B1_0", {riceSalad("B2_0"), riceSauce("B3_0")},
+       {"CHINIES_RICE_PLATE", "CHINIES_RICE", "CHINIES_RICE_SALAD", "CHINIES_RICE_SAUCE"},
+       {"CHINIES_RICE", "CHINIES_RICE_SALAD", "CHINIES_RICE_SAUCE"}},
+      {"RiceSauceSalad", "SeaFood", 30, 1, "ChiniesRicePlate0", &PG::chiniesRiceComboId,
+       cooked<ChiniesRice>("CHINIES_RICE"), "B1_0", {riceSauce("Garbage"), riceSalad("B3_0")},
+       {"CHINIES_RICE_PLATE", "CHINIES_RICE", "CHINIES_RICE_SAUCE", "CHINIES_RICE_SALAD"},
+       {"CHINIES_RICE", "CHINIES_RICE_SAUCE", "CHINIES_RICE_SALAD"}},
+      // The chicken stays on top whatever follows it.
+      {"EggChickenBreadButter", "SeaFood", 110, 0, "EggPlate0", &PG::eggComboId, cooked<Egg>("EGG"), "Garbage",
+       {sauce<ChickenAdOn>("EGG_CHICKEN", "Garbage"), veg<BreadAdOn>("EGG_BREAD", "Garbage"),
+        veg<ButterAdOn>("EGG_BUTTER", "E3")},
+       {"BREAKFAST_PLATE", "EGG", "EGG_CHICKEN", "EGG_BREAD", "EGG_BUTTER"},
+       {"EGG", "EGG_BREAD", "EGG_BUTTER", "EGG_CHICKEN"}},
+      {"EggBreadButterChicken", "SeaFood", 110, 0, "EggPlate0", &PG::eggComboId, cooked<Egg>("EGG"), "Garbage",
+       {veg<BreadAdOn>("EGG_BREAD", "E1"), veg<ButterAdOn>("EGG_BUTTER", "E2"), sauce<ChickenAdOn>("EGG_CHICKEN", "E3")},
+       {"BREAKFAST_PLATE", "EGG", "EGG_BREAD", "EGG_BUTTER", "EGG_CHICKEN"},
+       {"EGG", "EGG_BREAD", "EGG_BUTTER", "EGG_CHICKEN"}},
+      {"PancakeSauce", "SeaFood", 110, 0, "PanCakePlate0", &PG::panCakeComboId, cooked<PanCake>("PANCAKE"), "P1",
+       {sauce<PanCakeAdOn>("PANCAKE_SAUCE", "P2")}, {"BREAKFAST_PLATE", "PANCAKE", "PANCAKE_SAUCE"},
+       {"PANCAKE", "PANCAKE_SAUCE"}},
+      // The newest of the cream ("adon1") and the topping ("adon2") lies right on the cake.
+      {"CakeCreamTopping", "BurgerBakeryTables", 80, 0, "CakePlate0", &PG::CakeComboId, cooked<Cakes>("CAKE"),
+       "Garbage", {cream("C2"), chocolate("C9")}, {"CAKE_PLATE", "CAKE", "CREAM_RED", "CHOCOLATE"},
+       {"CAKE", "CHOCOLATE", "CREAM_RED"}},
+      {"CakeToppingCream", "BurgerBakeryTables", 80, 0, "CakePlate0", &PG::CakeComboId, cooked<Cakes>("CAKE"),
+       "Garbage", {chocolate("Garbage"), cream("C9")}, {"CAKE_PLATE", "CAKE", "CHOCOLATE", "CREAM_RED"},
+       {"CAKE", "CREAM_RED", "CHOCOLATE"}},
   };
 }
 
 std::vector<std::string> contentsOf(const Plate& plate) {
   std::vector<std::string> names;
   for (GameObject* item : plate.parentOfItems->children())
-    if (auto* tapping = item->getComponent<TappingItems>()) names.push_back(tapping->nameOfItem);
+    if (auto* tapping = item->getComponent<TappingItems>())
+      names.push_back(tapping->nameOfItem);
+    else if (auto* picture = item->getComponent<Image>())
+      names.push_back(picture->sprite());
   return names;
 }
 
@@ -96,10 +220,7 @@ TEST_P(DishNamingTest, EveryPlacementNamesAndPricesTheDishAsTheCatalogueDoes) {
   auto* plate = componentOf<DishPlate>(c.plate);
   ASSERT_NE(plate, nullptr);
   ProductsGame& catalogue = *ProductsGame::instance;
-  auto catalogueSays = [&] {
-    return plate->kind() == DishPlate::Kind::Dosa ? catalogue.dosaComboId(plate->orderNames)
-                                                  : catalogue.lobsterComboId(plate->orderNames);
-  };
+  auto catalogueSays = [&] { return (catalogue.*c.combo)(plate->orderNames); };
 
   CookingItem* main = c.main(*this);
   tapCooked(main);

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,9 +29,12 @@ class PlatesTest : public LevelTest {
 
   PlateManager& plates() const { return *componentOf<PlateManager>("PlateManager"); }
 
-  // A plate of kind P at its home slot, wired as the scene wires one, appended to `list`.
+  // A plate of kind P at its home slot, wired as the scene wires one, appended to `list`. The scene's
+  // own plates of the kind leave the list when the test adds its first, so routing reaches only the
+  // test's plates.
   template <typename P>
   P* addPlate(std::vector<Ref<P>> PlateManager::*list, const std::string& name, const std::string& ownName = "PLATE") {
+    if (testLists_.insert(&(plates().*list)).second) (plates().*list).clear();
     GameObject* slot = GameObject::create(name + "Slot");
     slot->transform().setLocalPosition({-200.0f + 130.0f * static_cast<float>(made_++), -300, 0});
     GameObject* object = GameObject::create(name, slot);
@@ -105,6 +109,7 @@ class PlatesTest : public LevelTest {
  private:
   int made_ = 0;
   Ref<GameObject> bin_;
+  std::set<const void*> testLists_;
 };
 
 }  // namespace zestoria::test

@@ -1,0 +1,188 @@
+// Levels of the first restaurant, the sea-food and breakfast kitchens and the bakery won the way a
+// player wins them: by tapping sources, stoves, add-ons and plates where they are drawn, through the
+// hit test, and letting time pass.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "cooking/Stove.h"
+#include "level/LevelHarness.h"
+#include "platform/Image.h"
+#include "serving/DishPlate.h"
+
+namespace zestoria::test {
+namespace {
+
+class DishLevelsTest : public LevelTest {
+ public:
+  // The level with one customer per dish, in order; the target is a few coins, so serving every
+  // dish wins it.
+  void playDishes(const std::string& scene, int level, int gpNumber, const std::vector<std::string>& dishes) {
+    record_.level = level;
+    record_.gpNumber = gpNumber;
+    record_.rows.clear();
+    for (const std::string& id : dishes) record_.rows.push_back({id});
+    record_.customerTime = 300;
+    record_.unlocks = shippedUnlocks(level);
+    record_.coins = 10;
+    play(record_, scene);
+    walletBefore_ = walletCoins();
+    closeGirlPopup();
+  }
+
+  // A counter source as the level started: its copies carry its name.
+  GameObject* source(const std::string& name) {
+    if (!sources_.count(name)) sources_[name] = object(name);
+    return sources_[name].get();
+  }
+
+  // A source tapped once it takes taps: the gol-gappa and gulab-jamun sources open a few seconds into
+  // the level.
+  void tapSource(const std::string& name) {
+    GameObject* o = source(name);
+    ASSERT_NE(o, nullptr) << "no source " << name;
+    const auto* picture = o->getComponent<Image>();
+    ASSERT_TRUE(waitFor([&] { return picture && picture->tapTarget(); }, 15)) << name << " never takes taps";
+    tapOnScreen(o);
+  }
+
+  // A raw item from its source to the stove, cooked, and tapped on the stove onto its plate.
+  void cook(const std::string& from, const std::string& stoveName) {
+    tapSource(from);
+    const auto* stove = componentOf<Stove>(stoveName);
+    ASSERT_NE(stove, nullptr);
+    ASSERT_TRUE(waitFor([&] { return stove->hasDoneCook; }, 15)) << stoveName << " never finished";
+    tapOnScreen(stove->itemOnStove.get());
+    ASSERT_TRUE(stove->isFree) << "no plate took the item of " << stoveName;
+  }
+
+  // A station that plates by itself: tapped at its source, its item reaches the plate.
+  void madeOnto(const std::string& from, const std::string& plateName) {
+    tapSource(from);
+    const auto* plate = componentOf<DishPlate>(plateName);
+    ASSERT_TRUE(waitFor([&] { return plate->isMainItemPlaced; }, 20)) << plateName << " got nothing";
+  }
+
+  void addOns(const std::vector<std::string>& names) {
+    for (const std::string& name : names) tapSource(name);
+  }
+
+  // The plate is tapped once its customer waits; it comes home empty before the next dish.
+  void serve(const std::string& plateName, const std::string& id) {
+    ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
+    const auto* plate = componentOf<DishPlate>(plateName);
+    ASSERT_EQ(plate->idOfProduct, id);
+    tapOnScreen(plateName);
+    ASSERT_TRUE(plate->isSentToCustomer) << id << " was not taken";
+    ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
+  }
+
+  // A dish and the add-on sources tapped for it, in order.
+  struct Dish {
+    std::string id;
+    std::vector<std::string> addOns;
+  };
+  // Each dish cooked at the source and stove, given its add-ons on the plate and served.
+  void serveEach(const std::string& from, const std::string& stoveName, const std::string& plateName,
+                 const std::vector<Dish>& dishes) {
+    for (const Dish& dish : dishes) {
+      SCOPED_TRACE(dish.id);
+      cook(from, stoveName);
+      addOns(dish.addOns);
+      serve(plateName, dish.id);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+
+  // The last customer leaves, the rate dialog may ask first, and the level is won with its coins.
+  void expectWon() {
+    ASSERT_TRUE(waitFor([&] { return isShown("RateDialogue") || won(); }, 60)) << "the level did not end";
+    if (isShown("RateDialogue")) {
+      seconds(1);
+      tapOnScreen("NotNowButton");
+    }
+    EXPECT_TRUE(won());
+    EXPECT_TRUE(failures().empty());
+    EXPECT_GT(walletCoins(), walletBefore_);
+  }
+
+ private:
+  LevelRecord record_;
+  int32_t walletBefore_ = 0;
+  std::map<std::string, Ref<GameObject>> sources_;
+};
+
+// ---- The first restaurant
+
+TEST_F(DishLevelsTest, PlattersAreWonByTaps) {
+  playDishes("IndianTables", 12, 1, {"PL1", "PL2", "PL3"});
+  serveEach("PlatterBreadSource", "PlatterStove0", "PlatterPlate0",
+            {{"PL1", {}}, {"PL2", {"PlatterSalad"}}, {"PL3", {"PlatterKetchup", "PlatterSalad"}}});
+  expectWon();
+}
+
+TEST_F(DishLevelsTest, GolGappasAreWonByTaps) {
+  playDishes("IndianTables", 12, 1, {"GG1", "GG2", "GG3"});
+  serveEach("GolGappayButton", "GolGapppayStove0", "GolGappayPlate0",
+            {{"GG1", {}}, {"GG2", {"GolGapppayWater"}}, {"GG3", {"GolGappayChanay", "GolGapppayWater"}}});
+  expectWon();
+}
+
+// The gulab jamun and the coconut reach their plates by themselves.
+TEST_F(DishLevelsTest, AGulabJamunAndACoconutAreWonByTaps) {
+  playDishes("IndianTables", 12, 1, {"GJ", "N1"});
+  madeOnto("GhulabJaminButton", "GhulabJaminPlate0");
+  serve("GhulabJaminPlate0", "GJ");
+  madeOnto("NarialButton", "NarialPlate0");
+  serve("NarialPlate0", "N1");
+  expectWon();
+}
+
+// "F3" takes a hot-dog bun from its source, laid before the sauce.
+TEST_F(DishLevelsTest, FriedFishIsWonByTaps) {
+  playDishes("IndianTables", 12, 1, {"F1", "F2", "F3"});
+  serveEach("FishSource", "FishStove0", "FishPlate0",
+            {{"F1", {}}, {"F2", {"AdOn4"}}, {"F3", {"HotDogBuns", "AdOn4"}}});
+  expectWon();
+}
+
+// ---- The sea-food kitchen and the breakfast table
+
+TEST_F(DishLevelsTest, FriedRiceIsWonByTaps) {
+  playDishes("SeaFood", 30, 1, {"B1_0", "B2_0", "B3_0"});
+  serveEach("ChiniesRiceSource", "Chinies_Rice_Stove0", "ChiniesRicePlate0",
+            {{"B1_0", {}}, {"B2_0", {"AdOn4_1"}}, {"B3_0", {"AdOn2_1", "AdOn4_1"}}});
+  expectWon();
+}
+
+TEST_F(DishLevelsTest, EggsAndPancakesAreWonByTaps) {
+  playDishes("SeaFood", 112, 0, {"E1", "E2", "E3", "P1", "P2"});
+  serveEach("EggSource", "EggStove0", "EggPlate0",
+            {{"E1", {"BreadAdOn"}},
+             {"E2", {"BreadAdOn", "ButterAdOn"}},
+             {"E3", {"ChickenAdOn", "BreadAdOn", "ButterAdOn"}}});
+  serveEach("PanCakeSource", "PanCakeStove0", "PanCakePlate0", {{"P1", {}}, {"P2", {"PanCakeAdOn"}}});
+  expectWon();
+}
+
+// ---- The bakery
+
+// Every cake: each cream alone, then each cream with each topping.
+TEST_F(DishLevelsTest, CakesAreWonByTaps) {
+  const std::vector<std::string> creams = {"CreamYellowAdOn", "CreamRedAdOn", "CreamPurpleAdOn"};
+  const std::vector<std::string> toppings = {"StrawbrryAdOn", "PurpleBerryAdOn", "ChocolateAdOn"};
+  std::vector<Dish> cakes;
+  for (size_t c = 0; c < 3; ++c) cakes.push_back({"C" + std::to_string(c + 1), {creams[c]}});
+  for (size_t c = 0; c < 3; ++c)
+    for (size_t t = 0; t < 3; ++t) cakes.push_back({"C" + std::to_string(4 + 3 * c + t), {toppings[t], creams[c]}});
+  std::vector<std::string> ids;
+  for (const Dish& cake : cakes) ids.push_back(cake.id);
+  playDishes("BurgerBakeryTables", 80, 0, ids);
+  serveEach("CakesSource", "CakeStove0", "CakePlate0", cakes);
+  expectWon();
+}
+
+}  // namespace
+}  // namespace zestoria::test
