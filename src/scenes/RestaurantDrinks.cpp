@@ -49,11 +49,19 @@
 #include "serving/SausagesBun.h"
 #include "serving/StrawbrryAdOn.h"
 #include "serving/VegitableManager.h"
-#include "stations/Glass.h"
+#include "stations/BreakFastCoffee.h"
+#include "stations/Coffee.h"
+#include "stations/CoffeeGlass.h"
 #include "stations/CoffeHolderManager.h"
+#include "stations/Glass.h"
 #include "stations/GlassHolderManager.h"
-#include "stations/Juicer.h"
+#include "stations/JugStation.h"
+#include "stations/JuiceGlass.h"
+#include "stations/LemonDrinkGlass.h"
+#include "stations/SoupGlass.h"
+#include "stations/Wafle.h"
 #include "stations/WafleHolderManager.h"
+#include "stations/WafleJuicer.h"
 
 namespace zestoria {
 namespace {
@@ -64,16 +72,19 @@ namespace {
 //                  the source's own tier 0..2, the same for every dish tier), "stand" (the sprite of
 //                  the burger sources' stand), "second" (the sprite of the second child that a cream's
 //                  or the water's portion hides); a bun source's "bun" (what its clones show)
-//   "juice"        the juice jug's station: "jug" (the jug object, which restaurant.json builds),
-//                  "jugParts" (built under the jug: the pour image, the timer and its ring), "station"
-//                  (built under the scene's layout: the glass homes and the glasses with their juice as
-//                  first child), "glasses" (in the hub's order: "name", "home", "unlockedNumber",
-//                  "locked"), "ownGlass", "timer" and "pour" (objects of "jugParts"), the tier sprites "jugSprites", "pourSprites",
-//                  "glassSprites", "fillSprites" (tier 1 first)
+//   "stations"     a jug station per drink family ("juice", "lemonDrink", "coffee", "breakfastJuice",
+//                  "breakfastCoffee", "soup", "wafle"): "station" (built under the scene's layout: the
+//                  glass homes, the glasses with their content as first child, and the jugs restaurant.json
+//                  does not build), "jugs" (each: "name", "parts" built under it (the pour image, the
+//                  timer and its ring), "timer", "pour", "picture" (the drawn jug, when not the jug object
+//                  itself), "ownGlass", "positions", "animatedCup"), "glasses" (in the hub's order: "name",
+//                  "home", "unlockedNumber", "locked", a bowl's "timer", a waffle's "iron"), the tier
+//                  sprites "jugSprites", "pourSprites", "glassSprites", "fillSprites" (tier 1 first), the
+//                  waffles' "closedSprite" and "rawSprite", the soup's "particles"
 // A scene's "sources" lists its add-on and bun sources, each family in its manager's order: the object
 // ("name", built by restaurant.json's unlock row or by this file's "add"), its "class" (which picks
-// the family: vegetable, sauce or bun, and so the manager) and "byDefaultUnlock". A
-// scene's "juice" names the layout object that holds the juice station, when it serves juice.
+// the family: vegetable, sauce or bun, and so the manager) and "byDefaultUnlock". A scene's
+// "stations" names, per family it serves, the object that holds that family's station (a layout).
 constexpr const char* kDrinksData = "scenes/drinks";
 constexpr size_t kTiers = 3;
 constexpr Vec3 kStandOffset{0, -44, 0};
@@ -236,55 +247,139 @@ void wireSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& 
     wireSauce(scene, *sauce, look, tiers, *managers.sauces);
 }
 
-// ---- The juice jug
+// ---- The jug stations
 
-void addJuiceStation(RestaurantContext& scene, const JsonNode& juice, const std::string& layoutName) {
-  GameObject* layout = scene.find(layoutName);
-  GameObject* jug = scene.find(readText(juice.member("jug")).value_or(""));
-  if (!layout || !jug) return;
-  scene.buildNodes(juice.member("jugParts"), jug);
-  scene.buildNodes(juice.member("station"), layout);
+// The station's objects under the layout the scene names, its glasses' holder where the scene puts it
+// (beside that scene's jug), then each jug's parts under the jug.
+void addJugStation(RestaurantContext& scene, const JsonNode& station, const JsonNode& place) {
+  const std::optional<std::string> layoutName = place.isObject() ? readText(place.member("layout")) : readText(place);
+  GameObject* layout = scene.find(layoutName.value_or(""));
+  if (!layout) return;
+  scene.buildNodes(station.member("station"), layout);
+  if (auto position = readVector(place.member("position")))
+    if (GameObject* holder = scene.find(readText(station.member("holder")).value_or("")))
+      holder->transform().setLocalPosition(*position);
+  const JsonNode jugs = station.member("jugs");
+  for (size_t i = 0; i < jugs.count(); ++i)
+    if (GameObject* jug = scene.find(readText(jugs.at(i).member("name")).value_or("")))
+      scene.buildNodes(jugs.at(i).member("parts"), jug);
 }
 
-void wireJuiceStation(RestaurantContext& scene, const JsonNode& juice, GameManager& gm, GlassHolderManager& hub) {
-  GameObject* jugObject = scene.find(readText(juice.member("jug")).value_or(""));
-  auto* jug = jugObject ? jugObject->getComponent<Juicer>() : nullptr;
+// The object a member names, null without a log line when the member is absent.
+GameObject* named(RestaurantContext& scene, const JsonNode& member) {
+  const std::optional<std::string> name = readText(member);
+  return name ? scene.find(*name) : nullptr;
+}
+
+// What the scene sets apart for each family of jugs: its glass class, the hub whose list
+// the glasses join (in the data's order), and whether it counts as a drink.
+struct JugFamily {
+  const char* key;
+  bool drink;
+  std::function<JugGlass*(GameObject*, GameManager&)> addGlass;  // null when the scene lacks the hub
+};
+
+template <typename G, typename Hub, typename Item>
+JugFamily jugFamily(const char* key, bool drink, Ref<Hub> GameManager::*hub, std::vector<Ref<Item>> Hub::*list) {
+  return {key, drink, [hub, list](GameObject* object, GameManager& gm) -> JugGlass* {
+            Hub* itsHub = (gm.*hub).get();
+            if (!itsHub) return nullptr;
+            G* glass = object->addComponent<G>();
+            glass->glassHolderManager = itsHub;
+            (itsHub->*list).push_back(glass);
+            return glass;
+          }};
+}
+
+const std::vector<JugFamily>& jugFamilies() {
+  static const std::vector<JugFamily> families = {
+      jugFamily<Glass>("juice", true, &GameManager::glassHolderManager, &GlassHolderManager::glasses),
+      jugFamily<LemonDrinkGlass>("lemonDrink", true, &GameManager::glassHolderManager,
+                                 &GlassHolderManager::lemonDrinkGlasses),
+      jugFamily<Coffee>("coffee", true, &GameManager::coffeeHolderManager, &CoffeHolderManager::coffees),
+      jugFamily<JuiceGlass>("breakfastJuice", true, &GameManager::glassHolderManager, &GlassHolderManager::juiceGlasses),
+      jugFamily<CoffeeGlass>("breakfastCoffee", true, &GameManager::glassHolderManager,
+                             &GlassHolderManager::coffeeGlassesBreakfast),
+      jugFamily<SoupGlass>("soup", true, &GameManager::glassHolderManager, &GlassHolderManager::soupGlassesBreakfast),
+      jugFamily<Wafle>("wafle", false, &GameManager::wafleHolderManager, &WafleHolderManager::wafles),
+  };
+  return families;
+}
+
+void wireJug(RestaurantContext& scene, const std::string& family, const JsonNode& station, const JsonNode& entry,
+             GameManager& gm) {
+  GameObject* object = scene.find(readText(entry.member("name")).value_or(""));
+  auto* jug = object ? object->getComponent<JugStation>() : nullptr;
   if (!jug) {
-    Log::error(str("Restaurant scene '", scene.sceneName(), "': the juice jug carries no Juicer; no juice is served."));
+    if (object)
+      Log::error(str("Restaurant scene '", scene.sceneName(), "': '", object->name(), "' carries no jug; no ", family,
+                     " is made."));
     return;
   }
-  gm.juicer = jug;
   jug->gameManager = &gm;
-  jug->originalJuicer = jugObject;
-  jug->timer = scene.find(readText(juice.member("timer")).value_or(""));
-  jug->poringImages = scene.find(readText(juice.member("pour")).value_or(""));
-  jug->upgradeImage = tierSprites(juice.member("jugSprites"), "juice.jugSprites");
-  jug->spriteOfPouring = tierSprites(juice.member("pourSprites"), "juice.pourSprites");
-  Image* jugPicture = image(jugObject);
-  jugPicture->setSprite(jug->upgradeImage.front());
-  jugPicture->setTapTarget(false);
+  GameObject* picture = named(scene, entry.member("picture"));
+  jug->originalJuicer = picture ? picture : object;
+  jug->timer = named(scene, entry.member("timer"));
+  jug->poringImages = named(scene, entry.member("pour"));
+  jug->glass = named(scene, entry.member("ownGlass"));
+  for (const std::string& name : readTexts(entry.member("positions"))) jug->positions.push_back(scene.find(name));
+  jug->upgradeImage = tierSprites(station.member("jugSprites"), family + ".jugSprites");
+  jug->spriteOfPouring = tierSprites(station.member("pourSprites"), family + ".pourSprites");
+  // Jugs take no taps: their glasses are what the player serves.
+  Image* drawn = image(jug->originalJuicer.get());
+  drawn->setSprite(jug->upgradeImage.front());
+  drawn->setTapTarget(false);
+  image(object)->setTapTarget(false);
+  if (auto* coffee = dynamic_cast<BreakFastCoffee*>(jug)) coffee->AnimatedCup = named(scene, entry.member("animatedCup"));
+  if (auto* iron = dynamic_cast<WafleJuicer*>(jug)) {
+    iron->CloseWafleImage = readText(station.member("closedSprite")).value_or("");
+    // The open iron (the last jug sprite) is drawn by the parent of the drawn jug.
+    if (GameObject* body = jug->originalJuicer->parent()) image(body)->setSprite(jug->upgradeImage.back());
+  }
+}
 
-  const std::vector<std::string> glassSprites = tierSprites(juice.member("glassSprites"), "juice.glassSprites");
-  const std::vector<std::string> fillSprites = tierSprites(juice.member("fillSprites"), "juice.fillSprites");
-  const JsonNode glasses = juice.member("glasses");
+void wireJugGlasses(RestaurantContext& scene, const JugFamily& family, const JsonNode& station, GameManager& gm) {
+  const std::vector<std::string> glassSprites = tierSprites(station.member("glassSprites"), str(family.key, ".glassSprites"));
+  const std::vector<std::string> fillSprites = tierSprites(station.member("fillSprites"), str(family.key, ".fillSprites"));
+  const JsonNode glasses = station.member("glasses");
   for (size_t i = 0; i < glasses.count(); ++i) {
     const JsonNode entry = glasses.at(i);
     GameObject* object = scene.find(readText(entry.member("name")).value_or(""));
     if (!object) continue;
-    auto* glass = object->addComponent<Glass>();
-    glass->glassHolderManager = &hub;
+    GameObject* content = object->child(0);
+    if (!content || !content->getComponent<Image>()) {
+      Log::error(str("Restaurant scene '", scene.sceneName(), "': '", object->name(),
+                     "' has no content picture as its first child; it is never filled."));
+      continue;
+    }
+    JugGlass* glass = family.addGlass(object, gm);
+    if (!glass) {
+      Log::error(str("Restaurant scene '", scene.sceneName(), "': no hub for the ", family.key, " glasses."));
+      return;
+    }
     glass->glassPosition = scene.find(readText(entry.member("home")).value_or(""));
     glass->unlockedNumber = entry.member("unlockedNumber").asInt().value_or(0);
     glass->isLocked = readBool(entry.member("locked")).value_or(false);
     glass->isFilled = false;
     glass->isClickable = true;
-    glass->isDrink = true;
+    glass->isDrink = family.drink;
     glass->upgradeImage = glassSprites;
     glass->fillImages = fillSprites;
-    if (!glass->fillImage()) continue;  // logged; never filled, so never offered
-    hub.glasses.push_back(glass);
+    if (auto* bowl = dynamic_cast<SoupGlass*>(glass)) bowl->timer = named(scene, entry.member("timer"));
+    if (auto* waffle = dynamic_cast<Wafle*>(glass)) {
+      waffle->juicer = scene.componentOn<WafleJuicer>(readText(entry.member("iron")).value_or(""));
+      waffle->WafleKAchaImage = readText(station.member("rawSprite")).value_or("");
+      if (!waffle->juicer) Log::error(str("Restaurant scene '", scene.sceneName(), "': '", object->name(), "' names no iron."));
+    }
   }
-  jug->glass = scene.find(readText(juice.member("ownGlass")).value_or(""));
+}
+
+void wireJugStation(RestaurantContext& scene, const JugFamily& family, const JsonNode& station, GameManager& gm) {
+  const JsonNode jugs = station.member("jugs");
+  for (size_t i = 0; i < jugs.count(); ++i) wireJug(scene, family.key, station, jugs.at(i), gm);
+  wireJugGlasses(scene, family, station, gm);
+  if (GameObject* particles = named(scene, station.member("particles")))
+    if (gm.glassHolderManager) gm.glassHolderManager->particlesSoup = particles;
 }
 
 }  // namespace
@@ -296,8 +391,14 @@ void addDrinksObjects(RestaurantContext& scene) {
   const ScenePartData data = loadScenePartData(kDrinksData, scene.sceneName());
   const JsonNode sources = data.section.member("sources");
   for (size_t i = 0; i < sources.count(); ++i) addSource(scene, data.root, sources.at(i));
-  if (auto layout = readText(data.section.member("juice")))
-    addJuiceStation(scene, data.root.member("juice"), *layout);
+  const JsonNode stations = data.section.member("stations");
+  for (size_t i = 0; i < stations.count(); ++i) {
+    const JsonNode station = data.root.member("stations").member(stations.at(i).memberName());
+    if (!station.valid())
+      Log::error(str("Restaurant scene '", scene.sceneName(), "': drinks.json has no station '",
+                     stations.at(i).memberName(), "'."));
+    addJugStation(scene, station, stations.at(i));
+  }
 }
 
 void wireDrinks(RestaurantContext& scene) {
@@ -322,7 +423,15 @@ void wireDrinks(RestaurantContext& scene) {
   const ScenePartData data = loadScenePartData(kDrinksData, scene.sceneName());
   const JsonNode sources = data.section.member("sources");
   for (size_t i = 0; i < sources.count(); ++i) wireSource(scene, data.root, sources.at(i), managers);
-  if (data.section.member("juice").valid()) wireJuiceStation(scene, data.root.member("juice"), *gm, *hub);
+  const JsonNode stations = data.section.member("stations");
+  for (const JugFamily& family : jugFamilies())
+    if (stations.member(family.key).valid())
+      wireJugStation(scene, family, data.root.member("stations").member(family.key), *gm);
+
+  const Ref<GlassHolderManager> glassHub(hub);
+  scene.addOperation("OnSoupGlassesClicked", [glassHub](GameObject*) {
+    if (glassHub.alive()) glassHub->OnSoupGlassesClicked();
+  });
 }
 
 }  // namespace zestoria

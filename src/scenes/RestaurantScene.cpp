@@ -39,6 +39,8 @@
 #include "serving/PlateManager.h"
 #include "serving/SauceManager.h"
 #include "serving/VegitableManager.h"
+#include "stations/BreakFastCoffee.h"
+#include "stations/BreakFastJuicer.h"
 #include "stations/CakeMaker.h"
 #include "stations/CoffeHolderManager.h"
 #include "stations/CoffeeJuicer.h"
@@ -47,6 +49,7 @@
 #include "stations/Juicer.h"
 #include "stations/LemonDrinkJuicer.h"
 #include "stations/PieMaker.h"
+#include "stations/SoupBreakFastJuicer.h"
 #include "stations/WafleHolderManager.h"
 #include "stations/WafleJuicer.h"
 
@@ -62,6 +65,9 @@ const std::map<std::string, RestaurantContext::Attach>& baseAttachers() {
       {"LemonDrinkJuicer", [](GameObject* o) { o->addComponent<LemonDrinkJuicer>(); }},
       {"WafleJuicer", [](GameObject* o) { o->addComponent<WafleJuicer>(); }},
       {"CoffeeJuicer", [](GameObject* o) { o->addComponent<CoffeeJuicer>(); }},
+      {"BreakFastJuicer", [](GameObject* o) { o->addComponent<BreakFastJuicer>(); }},
+      {"BreakFastCoffee", [](GameObject* o) { o->addComponent<BreakFastCoffee>(); }},
+      {"SoupBreakFastJuicer", [](GameObject* o) { o->addComponent<SoupBreakFastJuicer>(); }},
       {"CakeMaker", [](GameObject* o) { o->addComponent<CakeMaker>(); }},
       {"GolGapppayWater", [](GameObject* o) { o->addComponent<GolGapppayWater>(); }},
       {"DestroyMe", [](GameObject* o) { o->addComponent<DestroyMe>(); }},
@@ -199,6 +205,9 @@ class RestaurantBuilder final : public RestaurantContext {
     gm.waflejuicer2 = componentOn<WafleJuicer>("WafleJuicer2");
     gm.waflejuicer3 = componentOn<WafleJuicer>("WafleJuicer3");
     gm.coffeejuicer = componentOn<CoffeeJuicer>("CoffeeJuicer");
+    gm.juicerBreakfast = componentOn<BreakFastJuicer>("BreakFastJuicer");
+    gm.coffeeBreakfast = componentOn<BreakFastCoffee>("BreakFastCoffee");
+    gm.soupBreakfast = componentOn<SoupBreakFastJuicer>("SoupBreakFastJuicer");
     gm.cakeMaker = componentOn<CakeMaker>("CakeMaker");
     gm.pieMaker = componentOn<PieMaker>("PieMaker");
     gm.rateDialogue = find("RateDialogue");

@@ -7,7 +7,6 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
-#include "stations/Glass.h"
 
 namespace zestoria {
 namespace {
@@ -28,6 +27,12 @@ void offTutorial() {
 
 }  // namespace
 
+int JugGlass::tierOf(const std::string& key) {
+  if (Prefs::getInt(key + "2", 0) == 1) return 3;
+  if (Prefs::getInt(key + "1", 0) == 1) return 2;
+  return 1;
+}
+
 Image* JugGlass::fillImage() const {
   GameObject* content = gameObject()->child(0);
   Image* image = content ? content->getComponent<Image>() : nullptr;
@@ -36,7 +41,7 @@ Image* JugGlass::fillImage() const {
 }
 
 void JugGlass::showTier(bool withFill) {
-  const int tier = Glass::tierOf(*row().glassKey);
+  const int tier = tierOf(*row().glassKey);
   showEntry(getComponent<Image>(), upgradeImage, tier, gameObject(), "upgradeImage");
   if (withFill) showEntry(fillImage(), fillImages, tier, gameObject(), "fillImages");
 }

@@ -13,8 +13,8 @@ class Image;
 class ItemsEconomy;
 class ProductsGame;
 
-// Base of the glasses, mugs, cups, bowls and waffles that a jug station fills where they stand (the
-// juice glass is its own class). A leaf is a row of constants and the calls to its hub: the tier
+// Base of the glasses, mugs, cups, bowls and waffles that a jug station fills where they stand, the
+// juice glass its first row. A leaf is a row of constants and the calls to its hub: the tier
 // refresh, the tap, the auto-serve pass and the reset after a serve are told once here.
 //
 // A sent item (on its way to a customer) and an unbought one (isLocked) ignore taps and passes, so
@@ -28,7 +28,12 @@ class JugGlass : public OrderServingScript {
   bool isFilled = false;
   bool isLocked = false;  // scene value; only the level-start refresh opens the slot
 
-  // Level start: tier sprites, the slot opened when its key is bought, then the row's fill request.
+  // Tier of a jug station from a stored step key K: 3 when K + "2" is 1, else 2 when K + "1" is 1,
+  // else 1.
+  static int tierOf(const std::string& key);
+
+  // Level start: tier sprites, the slot opened when its key is bought, then the row's fill request
+  // (which the jug refuses for a slot that stays locked).
   virtual void upgradeItem();
   void onPointerClick() override;
   // The auto-serve pass: names the item, and offers it when it is full and auto-serve is on.

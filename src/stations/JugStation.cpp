@@ -9,7 +9,6 @@
 #include "platform/Log.h"
 #include "platform/Tween.h"
 #include "services/SoundManager.h"
-#include "stations/Glass.h"
 #include "stations/JugGlass.h"
 
 namespace zestoria {
@@ -59,6 +58,7 @@ void JugStation::request(GameObject* itemObject) {
   }
   if (SoundManager::instance) (SoundManager::instance.get()->*row().sound)(1);
   setBusy(*item, true);
+  if (row().hideItemWhileFilled) itemObject->transform().setLocalScale(Vec3::all(0));
   onAccepted(*item);
 
   const Ref<JugStation> self(this);
@@ -126,10 +126,13 @@ void JugStation::endOfFill(const Ref<JugGlass>& filling) {
   full->isFilled = true;
   if (row().popItemAtEnd)  // nothing waits for the pop
     Tweens::scale(full->gameObject(), Vec3::one(), kItemPopSeconds).ease(Ease::OutBack);
+  // A request during the last tween of a jug free before it starts the next fill at once; the scan
+  // after the tween then finds the jug busy.
+  if (row().freeBeforeSettle) setBusy(*full, false);
   const Ref<JugStation> self(this);
   auto finish = [self, filling] {
     if (!self.alive() || !filling.alive()) return;
-    self->setBusy(*filling.get(), false);
+    if (!self->row().freeBeforeSettle) self->setBusy(*filling.get(), false);
     self->onSettled(*filling.get());
     if (self->gameManager)
       self->reportFilled(*filling.get());
@@ -149,7 +152,7 @@ void JugStation::placeJugOnOriginalPlace() {
 
 void JugStation::upgradeItem() {
   ++upgradeItemCalls;
-  const int tier = Glass::tierOf(*row().tierKey);
+  const int tier = JugGlass::tierOf(*row().tierKey);
   const auto entry = static_cast<size_t>(tier - 1);
   GameObject* jug = originalJuicer.get();
   if (Image* picture = jug ? jug->getComponent<Image>() : nullptr; picture && entry < upgradeImage.size())

@@ -13,9 +13,9 @@ class GameObject;
 class JugGlass;
 class SoundManager;
 
-// Base of the jugs built on the juice jug's design (the juice jug is its own class): the fill
-// request, the pause, the pour with its timer, the end of the fill and the put-back are told once
-// here; a leaf is a row of constants and, where its station differs, a hook or two.
+// Base of the jugs, the juice jug its first row: the fill request, the pause, the pour with its
+// timer, the end of the fill and the put-back are told once here; a leaf is a row of constants and,
+// where its station differs, a hook or two.
 //
 // A request while the jug is busy, or for an item that is full, unbought or on its way, is dropped:
 // the hub's next scan (or the next tap or press) finds the item again.
@@ -49,6 +49,8 @@ class JugStation : public Component {
     float firstPause, secondPause;              // the two scale tweens before the pour
     const std::string* tierKey;                 // the stored step key of the jug's tier
     bool popItemAtEnd;                          // the full item pops back to scale 1
+    bool hideItemWhileFilled = false;           // the item vanishes (scale 0) while it is filled
+    bool freeBeforeSettle = false;              // free before the last tween, not when it ends
   };
   virtual const Row& row() const = 0;
 

@@ -242,6 +242,18 @@ void LevelTest::play(const LevelRecord& record, const std::string& sceneName) {
   startLevel(sceneName);
 }
 
+void LevelTest::expectWon(int coinsTarget, int32_t walletBefore) {
+  ASSERT_TRUE(waitFor([&] { return isShown("RateDialogue") || won(); }, 30)) << "the level did not end";
+  if (isShown("RateDialogue")) {
+    seconds(1);
+    tapOnScreen("NotNowButton");
+  }
+  EXPECT_TRUE(won());
+  EXPECT_TRUE(failures().empty());
+  EXPECT_GE(gm().currentCoins, coinsTarget);
+  EXPECT_GT(walletCoins(), walletBefore);
+}
+
 void LevelTest::tap(const std::string& objectName) {
   GameObject* o = engine.findObject(objectName);
   ASSERT_NE(o, nullptr) << "no active object named " << objectName;

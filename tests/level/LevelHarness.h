@@ -142,6 +142,9 @@ class LevelTest : public EngineTest {
   // Collecting plays the coins sound, which draws a random clip.
   void leave(int customers = 1);
   void leave(Customer& customer);
+  // The last customer leaves, the rate dialog may ask first (a player answers "not now"), and the
+  // level is won with at least that many coins, paid into the wallet.
+  void expectWon(int coinsTarget, int32_t walletBefore);
   // No customer waits any more and none is seated: the level sent them all away.
   bool everyCustomerSentAway() const;
   // A servable item on the counter with that product id and price; serve() offers it to the

@@ -76,16 +76,23 @@
 #include "serving/VegitableManager.h"
 #include "stations/BreakFastCoffee.h"
 #include "stations/BreakFastJuicer.h"
-#include "stations/CoffeHolderManager.h"
 #include "stations/CakeMaker.h"
+#include "stations/CoffeHolderManager.h"
+#include "stations/Coffee.h"
+#include "stations/CoffeeGlass.h"
 #include "stations/CoffeeJuicer.h"
 #include "stations/DessertHolderManager.h"
 #include "stations/Glass.h"
 #include "stations/GlassHolderManager.h"
+#include "stations/JugGlass.h"
+#include "stations/JuiceGlass.h"
 #include "stations/Juicer.h"
+#include "stations/LemonDrinkGlass.h"
 #include "stations/LemonDrinkJuicer.h"
 #include "stations/PieMaker.h"
 #include "stations/SoupBreakFastJuicer.h"
+#include "stations/SoupGlass.h"
+#include "stations/Wafle.h"
 #include "stations/WafleHolderManager.h"
 #include "stations/WafleJuicer.h"
 
@@ -98,8 +105,6 @@ const char* const kPlates = "The sea-food, cake, pancake, egg, gol-gappa, fish a
 const char* const kTwoStage =
     "Sweet sources, the two-stage plates, the shashlik and jalebi plates and the holder bowls";
 const char* const kBoards = "Cutting boards and mixing bowls: the onion and fries boards, the paratha and mandi sauces";
-const char* const kJugs =
-    "The glass hubs and the other jugs: lemon drink, coffee mugs, breakfast juice and coffee, soup and waffles";
 const char* const kMachines = "Self-running drink machines and the Indian dishes hub";
 const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
 
@@ -109,8 +114,7 @@ const std::map<std::string, const char*> kNotYet = {
     {"A2_0", kTwoStage}, {"A3_0", kTwoStage}, {"B1_1", kTwoStage}, {"B2_1", kTwoStage}, {"A1_2", kTwoStage},
     {"A2_2", kTwoStage}, {"A3_2", kTwoStage}, {"B1_2", kTwoStage}, {"B2_2", kTwoStage}, {"A1_3", kTwoStage},
     {"A2_3", kTwoStage}, {"A3_3", kTwoStage}, {"B1_3", kTwoStage}, {"B3_1", kBoards},   {"B3_2", kBoards},
-    {"B2_3", kBoards},   {"B3_3", kBoards},   {"D6", kJugs},       {"S1", kJugs},       {"D2", kJugs},
-    {"W1", kJugs},       {"D3", kJugs},       {"D4", kJugs},       {"D1_0", kMachines}, {"C1_1", kMachines},
+    {"B2_3", kBoards},   {"B3_3", kBoards},   {"D1_0", kMachines}, {"C1_1", kMachines},
     {"C1_2", kMachines}, {"D1_3", kMachines}, {"D1_1", kMakers},   {"D1_2", kMakers},   {"C1_3", kMakers},
 };
 
@@ -160,6 +164,10 @@ Is hasAny() {
 // The burger station's bun button, which shows the bun halves on a burger plate.
 Is bunButton() {
   return [](const GameObject& o) { return o.name() == "BunButton"; };
+}
+// The soup station's button, which has the pot fill the next bowl.
+Is soupButton() {
+  return [](const GameObject& o) { return o.name() == "SoupButton"; };
 }
 // A counter source of that cooked food.
 Is food(const char* nameOfItem) {
@@ -323,7 +331,7 @@ const std::vector<Step>& steps() {
        {has<FishChinesePlate>()},
        has<LemonDrinkJuicer>(),
        "D6"},
-      {"Soup", &C::Soupturial, 14, 11, {}, ByOrder::No, {has<LemonDrinkJuicer>()}, has<SoupBreakFastJuicer>(), "S1"},
+      {"Soup", &C::Soupturial, 14, 11, {}, ByOrder::No, {has<LemonDrinkJuicer>()}, soupButton(), "S1"},
       {"SoupClickable",
        &C::SoupReadyToturial,
        22,
@@ -331,7 +339,7 @@ const std::vector<Step>& steps() {
        {},
        ByOrder::No,
        {has<SoupBreakFastJuicer>()},
-       has<SoupBreakFastJuicer>(),
+       has<SoupGlass>(),
        "S1"},
       {"BURGER", &C::pattyBunToturial, 0, 0, {3, 41}, ByOrder::No, {}, bunButton(), "A1"},
       {"BURGERPATTY", &C::pattyToturial, 1, 1, {}, ByOrder::No, {bunButton()}, food("PATTY"), "A1"},
@@ -415,7 +423,7 @@ const std::vector<Step>& steps() {
        {has<PanCakePlate>()},
        has<PanCakePlate>(),
        "P1"},
-      {"D3Drink", &C::BreakfastD3Toturial, 7, 7, {}, ByOrder::No, {has<PanCakePlate>()}, has<BreakFastJuicer>(), "D3"},
+      {"D3Drink", &C::BreakfastD3Toturial, 7, 7, {}, ByOrder::No, {has<PanCakePlate>()}, has<JuiceGlass>(), "D3"},
       {"D4Drink",
        &C::BreakfastD4Toturial,
        8,
@@ -423,13 +431,20 @@ const std::vector<Step>& steps() {
        {},
        ByOrder::No,
        {has<BreakFastJuicer>()},
-       has<BreakFastCoffee>(),
+       has<CoffeeGlass>(),
        "D4"},
   };
   return table;
 }
 
 // ---- What a level shows
+
+// What each open glass of a jug station gives, by its class.
+const std::pair<Is, const char*> kGlassDrinks[] = {
+    {has<Glass>(), "JUICE"},          {has<LemonDrinkGlass>(), "LEMON_DRINK"}, {has<Coffee>(), "COFFEE_MUG"},
+    {has<JuiceGlass>(), "BREAKFAST_JUICE"}, {has<CoffeeGlass>(), "BREAKFAST_COFFEE"}, {has<SoupGlass>(), "SOUP"},
+    {has<Wafle>(), "WAFFLE"},
+};
 
 // The order names a shown object gives: counter sources and add-ons by their order name, unlocked
 // plates by theirs, and glasses by their drink (a jug serves only through its glasses); a dessert
@@ -441,7 +456,9 @@ void addGiven(const GameObject& o, std::set<std::string>& given, std::set<std::s
     given.insert(item->nameOfItem);
   if (const auto* plate = o.getComponent<Plate>(); plate && !plate->isLocked && !plate->nameOfItem.empty())
     given.insert(plate->nameOfItem);
-  if (const auto* glass = o.getComponent<Glass>(); glass && !glass->isLocked) given.insert("JUICE");
+  if (const auto* glass = o.getComponent<JugGlass>(); glass && !glass->isLocked)
+    for (const auto& [is, drink] : kGlassDrinks)
+      if (is(o)) given.insert(drink);
 }
 
 // Names of the scene's own objects; the customer figures are copies of one template, whose parts
@@ -782,18 +799,16 @@ TEST_F(SceneCheckTest, BrokenCopiesFailWithAClearMessage) {
        "SeaFood: the name 'EggStove1' is repeated"},
       {"a bubble over an absent object",
        "scenes/restaurant.json",
-       R"("GhinghaStove0",
-          "FishChineseStove0")",
-       R"("EggStove0",
-          "FishChineseStove0")",
+       R"("GhinghaStove0", "FishChineseStove0")",
+       R"("EggStove0", "FishChineseStove0")",
        {21},
        {},
        "level 21 (SeaFood): step \"LobsterStove\" runs here first; its bubble 20 sits over 'EggStove0', which is not "
        "shown"},
       {"a locked entry that no unrun step opens",
        "scenes/restaurant.json",
-       R"("CounterSpot6", "CounterSpot7", "CounterSpot8", "CounterSpot9", "CoffeeJuicer")",
-       R"("CounterSpot6", "Tomato", "CounterSpot8", "CounterSpot9", "CoffeeJuicer")",
+       R"("CounterSpot6", "CounterSpot7", "CounterSpot8", "CounterSpot9", "CoffeeMug0")",
+       R"("CounterSpot6", "Tomato", "CounterSpot8", "CounterSpot9", "CoffeeMug0")",
        {41},
        {&GameConstants::pattyVegiToturial},
        "level 41 (BurgerBakeryTables): objectsForTutorial entry 7 'Tomato' stays locked on the first play"},

@@ -43,18 +43,6 @@ class EndToEndTest : public LevelTest {
     ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
   }
 
-  // The last customer leaves, the rate dialog may ask first, and the level is won with its coins.
-  void expectWon(const LevelRecord& record, int32_t walletBefore) {
-    ASSERT_TRUE(waitFor([&] { return isShown("RateDialogue") || won(); }, 30)) << "the level did not end";
-    if (isShown("RateDialogue")) {
-      seconds(1);
-      tapOnScreen("NotNowButton");
-    }
-    EXPECT_TRUE(won());
-    EXPECT_TRUE(failures().empty());
-    EXPECT_GE(gm().currentCoins, record.coins);
-    EXPECT_GT(walletCoins(), walletBefore);
-  }
 
   // The jug fills the first glass from level start; a tap hands it over, and it comes back to its
   // slot empty, to be filled again.
@@ -119,7 +107,7 @@ TEST_F(EndToEndTest, APrawnLevelIsWonByTapsAlone) {
   tapOnScreen("GhingaSaladAdOn");
   serve("L3");
 
-  expectWon(record, walletBefore);
+  expectWon(record.coins, walletBefore);
 }
 
 TEST_F(EndToEndTest, AJuiceLevelIsWonByTapsAlone) {
@@ -135,7 +123,7 @@ TEST_F(EndToEndTest, AJuiceLevelIsWonByTapsAlone) {
 
   for (int n = 0; n < 3; ++n) serveJuice();
 
-  expectWon(record, walletBefore);
+  expectWon(record.coins, walletBefore);
 }
 
 // The first restaurant's burgers, "A1" to "A4": buns from the bun button, a patty cooked and tapped
@@ -173,7 +161,7 @@ TEST_F(EndToEndTest, ABurgerLevelIsWonByTapsAlone) {
     ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
   }
 
-  expectWon(record, walletBefore);
+  expectWon(record.coins, walletBefore);
 }
 
 }  // namespace

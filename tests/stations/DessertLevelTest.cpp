@@ -37,18 +37,6 @@ class DessertLevelTest : public LevelTest {
     ASSERT_TRUE(item->isSentToCustomer) << id << " was not taken";
     ASSERT_TRUE(waitFor([&] { return holder.isFree; }, 5));
   }
-
-  void expectWon(int coinsTarget, int32_t walletBefore) {
-    ASSERT_TRUE(waitFor([&] { return isShown("RateDialogue") || won(); }, 30)) << "the level did not end";
-    if (isShown("RateDialogue")) {
-      seconds(1);
-      tapOnScreen("NotNowButton");
-    }
-    EXPECT_TRUE(won());
-    EXPECT_TRUE(failures().empty());
-    EXPECT_GE(gm().currentCoins, coinsTarget);
-    EXPECT_GT(walletCoins(), walletBefore);
-  }
 };
 
 OrderServingScript* cakeOn(const CakeHolder& h) { return h.cakeOnPlace.get(); }

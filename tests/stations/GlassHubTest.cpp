@@ -1,27 +1,34 @@
-// The lemon-drink and soup stations on the glass hub, built by hand on a seafood level (the scenes
-// do not place them yet): the row fills one glass at a time, locked glasses are skipped, a glass on
-// its way takes no second tap, the soup button fills one bowl per press, and soda glasses park on the
-// first free unlocked holder.
+// The jug stations of the shipped scenes and their hubs: the lemon drink in the sea-food kitchen
+// (layout 1), the mugs and waffles in the bakery (layout 1), the breakfast juice, coffee, soup,
+// waffles and mugs in the breakfast kitchen (layout 0). Rows fill one item at a time, served items
+// wait for the running fill, the soup button fills one bowl per press, the irons cook on a tap,
+// tutorial steps come their seconds after a tap or a serve, and no item is paid twice, filled while
+// unbought or served while unbought. Soda glasses, which no scene makes yet, park on hand-built
+// holders.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
+#include "level/Customer.h"
 #include "level/LevelHarness.h"
+#include "level/Tutorial.h"
 #include "platform/Image.h"
 #include "services/AdsManager.h"
+#include "stations/CoffeHolderManager.h"
+#include "stations/CoffeeJuicer.h"
 #include "stations/GlassHolderManager.h"
 #include "stations/GlassHolder_Soda.h"
 #include "stations/Glass_Soda.h"
-#include "stations/LemonDrinkGlass.h"
+#include "stations/JugGlass.h"
+#include "stations/Juicer.h"
 #include "stations/LemonDrinkJuicer.h"
-#include "stations/SoupBreakFastJuicer.h"
 #include "stations/SoupGlass.h"
-#include "stations/Wafle.h"
-#include "stations/WafleHolderManager.h"
 #include "stations/WafleJuicer.h"
 
 namespace zestoria::test {
@@ -30,186 +37,321 @@ namespace {
 constexpr int kFill = 2;
 // A tween chain may end up to a frame late per link.
 constexpr double kSlack = 0.15;
+// 0.4 s of pauses, the fill, the jug's last 0.1 s turn.
+constexpr double kEachFill = 0.5 + kFill;
 
 class GlassHubTest : public LevelTest {
  protected:
-  void SetUp() override {
-    LevelRecord record;
-    record.level = 105;
-    record.customerTime = 900;
-    play(record, "SeaFood");
+  // The shipped level's scene with slots 1 and 2 of each key bought, the stored fill time kFill and
+  // customers who wait long.
+  void playAt(int level, const std::string& scene, std::vector<const std::string*> boughtKeys,
+              std::vector<std::vector<std::string>> rows = {{"E1"}}) {
     ItemsEconomy::instance->set(ItemsEconomy::Property::TIMER_OF_JUICER, kFill);
+    for (const std::string* key : boughtKeys)
+      for (const char* slot : {"1", "2"}) storeInt(*key + slot, 1);
+    LevelRecord record;
+    record.level = level;
+    record.gpNumber = level > 40 ? 0 : 1;  // as the bands store it
+    record.rows = std::move(rows);
+    record.customerTime = 900;
+    play(record, scene);
+    closeGirlPopup();
+  }
+  JugGlass& item(const std::string& name) const {
+    JugGlass* g = componentOf<JugGlass>(name);
+    EXPECT_NE(g, nullptr) << name;
+    return *g;
   }
   GlassHolderManager& hub() const { return *gm().glassHolderManager; }
-
-  // An item with a content image on child 0 and a home point.
-  template <typename G, typename Hub = GlassHolderManager>
-  G* item(const std::string& name, int slot, bool locked, Hub* itsHub = nullptr) {
-    GameObject* o = GameObject::create(name);
-    o->addComponent<Image>();
-    GameObject::create(name + "Content", o)->addComponent<Image>();
-    G* g = o->addComponent<G>();
-    if constexpr (std::is_same_v<Hub, GlassHolderManager>)
-      g->glassHolderManager = itsHub ? itsHub : &hub();
-    else
-      g->glassHolderManager = itsHub;
-    g->glassPosition = GameObject::create(name + "Home");
-    g->unlockedNumber = slot;
-    g->isLocked = locked;
-    return g;
+  static bool visible(const JugGlass& g) {
+    return g.gameObject()->activeInHierarchy() && g.gameObject()->transform().localScale() == Vec3::one();
   }
-  template <typename J>
-  J* jug(const std::string& name) {
-    J* j = GameObject::create(name)->addComponent<J>();
-    j->gameManager = &gm();
-    j->originalJuicer = GameObject::create(name + "Picture");
-    return j;
+  static size_t requested(const std::string& id) {
+    const auto& ids = Tutorial::instance->requestedIds;
+    return static_cast<size_t>(std::count(ids.begin(), ids.end(), id));
   }
-  LemonDrinkJuicer* lemonRow(int glasses, int lockedSlot = -1) {
-    LemonDrinkJuicer* j = jug<LemonDrinkJuicer>("LemonJug");
-    gm().lemonDrinkJuicer = j;
-    for (int i = 0; i < glasses; ++i) {
-      if (i != lockedSlot) storeInt(GameConstants::unlockLemonJuiceGlasses + std::to_string(i), 1);
-      hub().lemonDrinkGlasses.push_back(item<LemonDrinkGlass>("Lemon" + std::to_string(i), i, true));
+  // A tap on the full item for the customer waiting for it; returns once it is back in its slot.
+  void serveByTap(const std::string& name, const std::string& id) {
+    ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
+    ASSERT_TRUE(waitFor([&] { return item(name).isFilled; }, 20)) << name << " was never filled";
+    tapOnScreen(name);
+    ASSERT_TRUE(item(name).isSentToCustomer) << id << " was not taken";
+    ASSERT_TRUE(waitFor([&] { return !item(name).isSentToCustomer; }, 5));
+  }
+  // Runs frames until every named item is full (at most 30 s); the level time each one filled at.
+  std::vector<double> fillTimes(const std::vector<std::string>& names,
+                                const std::function<void()>& eachFrame = [] {}) {
+    std::vector<double> at(names.size(), -1);
+    while (std::count(at.begin(), at.end(), -1.0) > 0 && levelTime() < 30) {
+      frames(1);
+      eachFrame();
+      for (size_t i = 0; i < names.size(); ++i)
+        if (at[i] < 0 && item(names[i]).isFilled) at[i] = levelTime();
     }
-    return j;
+    return at;
   }
-  LemonDrinkGlass& lemon(int i) const { return static_cast<LemonDrinkGlass&>(*hub().lemonDrinkGlasses[i].get()); }
 };
 
-// Three open glasses fill one after another, 0.4 s of pauses and the fill time apart, then the jug
-// is put back once.
-TEST_F(GlassHubTest, ALemonRowFillsOneGlassAtATime) {
-  LemonDrinkJuicer* j = lemonRow(3);
-  for (int i = 0; i < 3; ++i) lemon(i).upgradeItem();
-  std::vector<double> filledAt(3, -1);
-  const double start = levelTime();
-  while (filledAt[2] < 0 && levelTime() < start + 30) {
-    frames(1);
-    for (int i = 0; i < 3; ++i)
-      if (lemon(i).isFilled && filledAt[i] < 0) filledAt[i] = levelTime() - start;
-  }
-  const double each = 0.4 + kFill + 0.1;
-  for (int i = 0; i < 3; ++i) EXPECT_NEAR(filledAt[i], each * (i + 1), kSlack * (i + 1)) << "glass " << i;
-  seconds(0.5);
-  EXPECT_FALSE(j->isWorking);
-  EXPECT_EQ(j->placeJugOnOriginalPlaceCalls, 1);
+// From level start the lemon jug fills its three glasses one after another, each staying in view
+// while it fills. Two glasses served in turn: the first is refilled at once, the second's scan finds
+// the jug busy, and the scan at the end of the running fill takes it.
+TEST_F(GlassHubTest, ALemonRowFillsOneGlassAtATimeAndAServedGlassWaitsForTheRunningFill) {
+  playAt(25, "SeaFood", {&GameConstants::unlockLemonJuiceGlasses}, {{"D6"}, {"D6"}});
+  const std::vector<std::string> row = {"LemonGlass0", "LemonGlass1", "LemonGlass2"};
+  const std::vector<double> at = fillTimes(row, [&] {
+    for (const std::string& name : row) ASSERT_TRUE(visible(item(name))) << name << " left the view while filling";
+  });
+  for (size_t i = 0; i < row.size(); ++i)
+    EXPECT_NEAR(at[i], kEachFill * static_cast<double>(i + 1), kSlack * static_cast<double>(i + 1)) << row[i];
+  seconds(0.2);
+  const LemonDrinkJuicer& jug = *gm().lemonDrinkJuicer;
+  EXPECT_FALSE(jug.isWorking);
+  EXPECT_EQ(jug.placeJugOnOriginalPlaceCalls, 1);
+
+  serveByTap("LemonGlass0", "D6");
+  EXPECT_TRUE(jug.isWorking) << "the served glass is not refilled at once";
+  serveByTap("LemonGlass1", "D6");
+  EXPECT_FALSE(item("LemonGlass1").isFilled);
+  const std::vector<double> refilled = fillTimes({"LemonGlass0", "LemonGlass1"}, [&] {
+    ASSERT_TRUE(item("LemonGlass0").isFilled || !item("LemonGlass1").isFilled) << "two fills overlap";
+  });
+  EXPECT_NEAR(refilled[1] - refilled[0], kEachFill, kSlack);
 }
 
-// An unbought middle glass is never filled, and the scan goes on to the next one.
-TEST_F(GlassHubTest, ALockedGlassIsSkipped) {
-  lemonRow(3, 1);
-  for (int i = 0; i < 3; ++i) lemon(i).upgradeItem();
-  seconds(3 * (0.5 + kFill) + 1);
-  EXPECT_TRUE(lemon(0).isFilled);
-  EXPECT_FALSE(lemon(1).isFilled);
-  EXPECT_TRUE(lemon(1).isLocked);
-  EXPECT_TRUE(lemon(2).isFilled);
+// A mug served while the jug fills another comes back invisible and stays so until the jug has
+// filled it in its turn; the full row then puts back the coffee jug, and only the coffee jug.
+TEST_F(GlassHubTest, AServedMugStaysInvisibleUntilTheJugReachesIt) {
+  playAt(61, "BurgerBakeryTables", {&GameConstants::unlockCoffeeMugsAdOn}, {{"D2"}, {"D2"}});
+  fillTimes({"CoffeeMug0", "CoffeeMug1", "CoffeeMug2"});
+  seconds(0.2);  // the last scan puts the jug back
+  const CoffeeJuicer& jug = *gm().coffeejuicer;
+  const int coffeePutBacks = jug.placeJugOnOriginalPlaceCalls;
+  const int juicePutBacks = gm().juicer->placeJugOnOriginalPlaceCalls;
+
+  serveByTap("CoffeeMug0", "D2");
+  serveByTap("CoffeeMug1", "D2");
+  JugGlass& waiting = item("CoffeeMug1");
+  EXPECT_EQ(waiting.gameObject()->transform().localScale(), Vec3::all(0));
+  fillTimes({"CoffeeMug0", "CoffeeMug1"}, [&] {
+    if (!waiting.isFilled) {
+      ASSERT_EQ(waiting.gameObject()->transform().localScale(), Vec3::all(0));
+    }
+  });
+  seconds(0.6);
+  EXPECT_EQ(waiting.gameObject()->transform().localScale(), Vec3::one());
+  EXPECT_EQ(jug.placeJugOnOriginalPlaceCalls, coffeePutBacks + 1);
+  EXPECT_EQ(gm().juicer->placeJugOnOriginalPlaceCalls, juicePutBacks);
 }
 
-// A glass on its way keeps the empty id the match gave it: a second tap or an auto-serve pass does
-// not name it again, so it is not paid twice.
-TEST_F(GlassHubTest, ASentGlassIgnoresTapsAndPasses) {
-  lemonRow(1);
-  lemon(0).upgradeItem();
-  seconds(0.5 + kFill + 0.5);
-  ASSERT_TRUE(lemon(0).isFilled);
-  lemon(0).isSentToCustomer = true;
-  lemon(0).idOfProduct.clear();
-  lemon(0).isAutoServeOn = true;
-  lemon(0).onPointerClick();
-  hub().serveReadyItems();
-  EXPECT_TRUE(lemon(0).idOfProduct.empty());
+// Every tap on a breakfast juice glass, served or not, asks for the breakfast coffee step 7 s later.
+TEST_F(GlassHubTest, EveryTapOnABreakfastJuiceGlassAsksForTheCoffeeStep7sLater) {
+  playAt(115, "SeaFood", {});
+  tapOnScreen("BreakFastGlass0");
+  seconds(2);
+  tapOnScreen("BreakFastGlass0");
+  seconds(7 - 2 - kSlack);
+  EXPECT_EQ(requested("D4Drink"), 0u);
+  seconds(2 * kSlack);
+  EXPECT_EQ(requested("D4Drink"), 1u);
+  seconds(2);
+  EXPECT_EQ(requested("D4Drink"), 2u);
 }
 
-// One press fills one bowl in a fixed 3 s; a press during it starts nothing; the next press fills
-// the next bowl. An unbought bowl is never picked.
+struct NextStepCase {
+  const char* name;
+  int level;
+  const char* scene;
+  const char* item;
+  const char* id;
+  const char* step;
+  double delay;
+  bool soupShown;
+  size_t asked;
+};
+void PrintTo(const NextStepCase& c, std::ostream* os) { *os << c.name; }
+
+class NextStepTest : public GlassHubTest, public ::testing::WithParamInterface<NextStepCase> {};
+
+// A served lemon drink asks for the soup step 6.5 s later, but only where soup bowls are shown; a
+// served mug asks for the waffle step 5 s later.
+TEST_P(NextStepTest, AServedDrinkAsksForTheNextStepLater) {
+  const NextStepCase& c = GetParam();
+  playAt(c.level, c.scene, {}, {{c.id}});
+  if (!c.soupShown) object("SoupStation")->setActive(false);
+  serveByTap(c.item, c.id);
+  seconds(c.delay - kSlack);  // counted from the serving action, at the end of the flight
+  EXPECT_EQ(requested(c.step), 0u);
+  seconds(2 * kSlack);
+  EXPECT_EQ(requested(c.step), c.asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drinks, NextStepTest,
+    ::testing::Values(NextStepCase{"LemonBesideSoup", 25, "SeaFood", "LemonGlass0", "D6", "Soup", 6.5, true, 1},
+                      NextStepCase{"LemonWithoutSoup", 25, "SeaFood", "LemonGlass0", "D6", "Soup", 6.5, false, 0},
+                      NextStepCase{"Mug", 61, "BurgerBakeryTables", "CoffeeMug0", "D2", "W1", 5, true, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// One press of the soup button fills the first empty bowl in a fixed 3 s; a press during it starts
+// nothing; a press after it fills the next bowl; an unbought bowl is never picked. Each press asks
+// for the soup step 3 s later.
 TEST_F(GlassHubTest, TheSoupButtonFillsOneBowlPerPress) {
   AdsManager::CURRMODE = AdsManager::MODE_NONE;
-  gm().soupBreakfast = jug<SoupBreakFastJuicer>("SoupPot");
-  storeInt(GameConstants::unlockSoupGlasses + std::to_string(0), 1);
-  storeInt(GameConstants::unlockSoupGlasses + std::to_string(2), 1);
-  std::vector<SoupGlass*> bowls;
-  for (int i = 0; i < 3; ++i) {
-    bowls.push_back(item<SoupGlass>("Bowl" + std::to_string(i), i, true));
-    hub().soupGlassesBreakfast.push_back(bowls.back());
-    bowls.back()->upgradeItem();
-  }
-  hub().OnSoupGlassesClicked();
-  seconds(1);
-  hub().OnSoupGlassesClicked();
-  seconds(1.5);
-  EXPECT_FALSE(bowls[0]->isFilled);
-  seconds(1);
-  EXPECT_TRUE(bowls[0]->isFilled);
-  EXPECT_FALSE(bowls[2]->isFilled);
-  hub().OnSoupGlassesClicked();
-  seconds(3.5);
-  EXPECT_FALSE(bowls[1]->isFilled);
-  EXPECT_TRUE(bowls[2]->isFilled);
-}
+  storeInt(GameConstants::unlockSoupGlasses + "1", 1);
+  playAt(115, "SeaFood", {});
+  ItemsEconomy::instance->set(ItemsEconomy::Property::TIMER_OF_JUICER, 9);  // no stored time reaches the pot
+  JugGlass& bowl0 = item("SoupBowl0");
+  JugGlass& bowl1 = item("SoupBowl1");
+  ASSERT_TRUE(item("SoupBowl2").isLocked);
 
-// On a buffet table the press's refresh of the first idle bowl leaves a full bowl full, so the
-// second bowl is the one filled.
-TEST_F(GlassHubTest, OnABuffetTableAFullBowlStaysFull) {
-  AdsManager::CURRMODE = AdsManager::MODE_BUFFET_TABLE1;
-  gm().soupBreakfast = jug<SoupBreakFastJuicer>("SoupPot");
-  std::vector<SoupGlass*> bowls;
-  for (int i = 0; i < 2; ++i) {
-    storeInt(GameConstants::unlockSoupGlasses + std::to_string(i), 1);
-    bowls.push_back(item<SoupGlass>("Bowl" + std::to_string(i), i, true));
-    hub().soupGlassesBreakfast.push_back(bowls.back());
-    bowls.back()->upgradeItem();
-  }
-  hub().OnSoupGlassesClicked();
+  tapOnScreen("SoupButton");
+  seconds(1);
+  tapOnScreen("SoupButton");
+  EXPECT_FALSE(static_cast<SoupGlass&>(bowl1).isWorking);
+  seconds(2 - kSlack);
+  EXPECT_FALSE(bowl0.isFilled);
+  EXPECT_EQ(requested("SoupClickable"), 0u);
+  seconds(0.1 + 2 * kSlack);
+  EXPECT_TRUE(bowl0.isFilled);
+  EXPECT_EQ(requested("SoupClickable"), 1u);
+
+  tapOnScreen("SoupButton");
+  seconds(3.1 + kSlack);
+  EXPECT_TRUE(bowl1.isFilled);
+  tapOnScreen("SoupButton");
   seconds(3.5);
-  ASSERT_TRUE(bowls[0]->isFilled);
-  hub().OnSoupGlassesClicked();
-  EXPECT_TRUE(bowls[0]->isFilled);
-  seconds(3.5);
-  EXPECT_TRUE(bowls[1]->isFilled);
+  EXPECT_FALSE(item("SoupBowl2").isFilled);
   AdsManager::CURRMODE = -1;
 }
 
-// Under the boost a full lemon row is served by the serve-ready fan-out: no fill of its own family
-// comes to run its pass.
-TEST_F(GlassHubTest, TheBoostServesAFullLemonRow) {
-  lemonRow(1);
-  lemon(0).upgradeItem();
-  seconds(0.5 + kFill + 0.5);
-  ASSERT_TRUE(lemon(0).isFilled);
-  lemon(0).idOfProduct.clear();
-  hub().autoServePowerUpisActive();
-  EXPECT_TRUE(lemon(0).isAutoServeOn);
-  hub().serveReadyItems();
-  EXPECT_FALSE(lemon(0).idOfProduct.empty());
+// Regression: on a buffet table the press's refresh of the first idle bowl emptied a full bowl, so
+// its soup was poured again and the second bowl never used.
+TEST_F(GlassHubTest, OnABuffetTableAFullBowlStaysFull) {
+  storeInt(GameConstants::unlockSoupGlasses + "1", 1);
+  playAt(115, "SeaFood", {});
+  AdsManager::CURRMODE = AdsManager::MODE_BUFFET_TABLE1;
+  tapOnScreen("SoupButton");
+  seconds(3.5);
+  ASSERT_TRUE(item("SoupBowl0").isFilled);
+  tapOnScreen("SoupButton");
+  EXPECT_TRUE(item("SoupBowl0").isFilled);
+  seconds(3.5);
+  EXPECT_TRUE(item("SoupBowl1").isFilled);
+  AdsManager::CURRMODE = -1;
 }
 
-// A tap on a raw waffle cooks it on the iron its tag names, for the stored time plus 1 s after the
-// pauses; a second tap while it cooks changes nothing. Under the boost the raw waffle still cooks on
-// a tap.
+// A tap on a raw waffle closes its iron and cooks it: with a stored time of 4 s it is ready 5 s after
+// the pour starts and shown cooked on the open iron; a second tap while it cooks changes nothing.
 TEST_F(GlassHubTest, AWaffleCooksOnATap) {
+  playAt(115, "SeaFood", {});
   ItemsEconomy::instance->set(ItemsEconomy::Property::TIMER_OF_WAFLE, 4);
-  WafleJuicer* iron = jug<WafleJuicer>("Iron");
-  gm().waflejuicer1 = iron;
-  WafleHolderManager& waffles = *gm().wafleHolderManager;
-  storeInt(GameConstants::unlockWafleGlasses + std::to_string(0), 1);
-  Wafle* waffle = item<Wafle>("Waffle", 0, true, &waffles);
-  waffle->gameObject()->setTag("wafle1");
-  waffle->juicer = iron;
-  waffle->upgradeItem();
-  waffle->isAutoServeOn = true;
-  waffle->onPointerClick();
-  EXPECT_TRUE(iron->isWorking);
+  JugGlass& waffle = item("Wafle0");
+  const WafleJuicer& iron = *gm().waflejuicer1;
+  GameObject* shown = waffle.gameObject()->child(0);
+  ASSERT_TRUE(shown->activeSelf()) << "the raw waffle is not shown at level start";
+  EXPECT_EQ(shown->getComponent<Image>()->sprite(), "wafleRaw");
+
+  tapOnScreen("Wafle0");
+  EXPECT_TRUE(iron.isWorking);
+  EXPECT_FALSE(shown->activeSelf());
+  EXPECT_EQ(componentOf<Image>("WafleJuicer1")->sprite(), "wafleIronClosed");
   seconds(2);
-  waffle->onPointerClick();
+  tapOnScreen("Wafle0");
+  EXPECT_FALSE(gm().waflejuicer2->isWorking);
   seconds(0.4 + 5 - 2 - kSlack);
-  EXPECT_FALSE(waffle->isFilled);
+  EXPECT_FALSE(waffle.isFilled);
   seconds(2 * kSlack);
-  EXPECT_TRUE(waffle->isFilled);
-  seconds(0.5);
-  EXPECT_FALSE(iron->isWorking);
+  EXPECT_TRUE(waffle.isFilled);
+  seconds(0.1 + kSlack);
+  EXPECT_FALSE(iron.isWorking);
+  EXPECT_TRUE(shown->activeSelf());
+  EXPECT_EQ(shown->getComponent<Image>()->sprite(), "wafleCooked");
+  EXPECT_EQ(componentOf<Image>("WafleJuicer1")->sprite(), "wafleIron3");
 }
+
+struct FamilyCase {
+  const char* name;
+  int level;
+  const char* scene;
+  const char* first;  // the row's first item; the second is named with 1 for 0
+  const char* id;
+  const char* makeTap;  // what makes the item, when its jug does not refill by itself
+};
+void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.name; }
+
+std::string second(const char* first) {
+  std::string name = first;
+  name.back() = '1';
+  return name;
+}
+
+const FamilyCase kFamilies[] = {
+    // The rows that refill by themselves come first.
+    {"LemonDrink", 25, "SeaFood", "LemonGlass0", "D6", nullptr},
+    {"BreakfastJuice", 115, "SeaFood", "BreakFastGlass0", "D3", nullptr},
+    {"BreakfastCoffee", 115, "SeaFood", "BreakFastCup0", "D4", nullptr},
+    {"CoffeeMug", 115, "SeaFood", "CoffeeMug0", "D2", nullptr},
+    {"Soup", 115, "SeaFood", "SoupBowl0", "S1", "SoupButton"},
+    {"Waffle", 115, "SeaFood", "Wafle0", "W1", "Wafle0"},
+};
+constexpr size_t kRefillingRows = 4;
+
+class FamilyTest : public GlassHubTest, public ::testing::WithParamInterface<FamilyCase> {};
+class UnboughtTest : public FamilyTest {};
+
+// Regression: an item on its way to a customer took a second tap or an automatic pass and named its
+// product again, so it was paid twice. Two customers want it; a tap sends it to the first, and
+// neither a second tap nor the passes during the flight reach the second customer.
+TEST_P(FamilyTest, AnItemOnItsWayIsPaidOnce) {
+  const FamilyCase& c = GetParam();
+  playAt(c.level, c.scene, {}, {{c.id}, {c.id}});
+  ASSERT_TRUE(waitFor([&] { return seated().size() == 2 && someoneWaitsFor(c.id); }));
+  for (Customer* customer : seated()) waitForOrder(*customer);
+  if (c.makeTap) tapOnScreen(c.makeTap);
+  JugGlass& sent = item(c.first);
+  ASSERT_TRUE(waitFor([&] { return sent.isFilled; }, 20));
+  seconds(0.8);
+  const int servedBefore = storedInt(GameConstants::dishServingCounter);
+  tapOnScreen(c.first);
+  ASSERT_TRUE(sent.isSentToCustomer);
+  sent.isAutoServeOn = true;
+  sent.onPointerClick();
+  gm().serveReadyItems();
+  gm().coffeeHolderManager->serveAutoGlassOfJug();
+  ASSERT_TRUE(waitFor([&] { return !sent.isSentToCustomer; }, 5));
+  EXPECT_EQ(storedInt(GameConstants::dishServingCounter), servedBefore + 1);
+  EXPECT_TRUE(someoneWaitsFor(c.id)) << "the second customer was served by the same item";
+}
+
+// Regression: the fill requests and the passes ignored an item's lock, so an unbought glass, mug or
+// cup was filled and served. With slot 1 unbought its item is never filled, not even when the jug is
+// asked for it directly, and left full by the scene it is not served.
+// The soup bowls and waffles are filled only on a press or a tap, which pick no unbought item (the
+// soup button's case above; an unbought waffle is hidden).
+TEST_P(UnboughtTest, AnUnboughtItemIsNeitherFilledNorServed) {
+  const FamilyCase& c = GetParam();
+  playAt(c.level, c.scene, {}, {{c.id}});
+  JugGlass& locked = item(second(c.first));
+  ASSERT_TRUE(locked.isLocked);
+  seconds(3 * kEachFill);
+  EXPECT_FALSE(locked.isFilled);
+  locked.upgradeItem();  // the refresh's fill request, as at level start
+  seconds(kEachFill + 1);  // the breakfast coffee jug pauses 0.6 s
+  EXPECT_FALSE(locked.isFilled);
+
+  ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(c.id); }));
+  locked.isFilled = true;
+  locked.isAutoServeOn = true;
+  gm().serveReadyItems();
+  gm().coffeeHolderManager->serveAutoGlassOfJug();
+  EXPECT_FALSE(locked.isSentToCustomer);
+  EXPECT_TRUE(someoneWaitsFor(c.id));
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, FamilyTest, ::testing::ValuesIn(kFamilies),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, UnboughtTest, ::testing::ValuesIn(kFamilies, kFamilies + kRefillingRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct SodaCase {
   const char* name;
@@ -221,6 +363,7 @@ class SodaPlacingTest : public GlassHubTest, public ::testing::WithParamInterfac
 
 TEST_P(SodaPlacingTest, TheFirstFreeUnlockedHolderTakesTheGlass) {
   const SodaCase& c = GetParam();
+  playAt(115, "SeaFood", {});
   std::vector<GlassHolder_Soda*> holders;
   for (int i = 0; i < 2; ++i) {
     holders.push_back(GameObject::create("Holder" + std::to_string(i))->addComponent<GlassHolder_Soda>());
