@@ -101,7 +101,6 @@ namespace {
 
 // ---- The dishes no station can make yet, each with the issue that places what it lacks.
 
-const char* const kPlates = "The sea-food, cake, pancake, egg, gol-gappa, fish and fried-rice plates";
 const char* const kTwoStage =
     "Sweet sources, the two-stage plates, the shashlik and jalebi plates and the holder bowls";
 const char* const kBoards = "Cutting boards and mixing bowls: the onion and fries boards, the paratha and mandi sauces";
@@ -109,7 +108,6 @@ const char* const kMachines = "Self-running drink machines and the Indian dishes
 const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
 
 const std::map<std::string, const char*> kNotYet = {
-    {"F4", kPlates},  // the sea-food kitchen lacks the breakfast fish's ketchup and mustard sources
     {"A1_0", kTwoStage},
     {"A2_0", kTwoStage}, {"A3_0", kTwoStage}, {"B1_1", kTwoStage}, {"B2_1", kTwoStage}, {"A1_2", kTwoStage},
     {"A2_2", kTwoStage}, {"A3_2", kTwoStage}, {"B1_2", kTwoStage}, {"B2_2", kTwoStage}, {"A1_3", kTwoStage},

@@ -157,6 +157,14 @@ TEST_F(DishLevelsTest, FriedRiceIsWonByTaps) {
   expectWon();
 }
 
+// The breakfast fish takes its salad from the sea-food row and its ketchup and mustard beside it.
+TEST_F(DishLevelsTest, BreakfastFishIsWonByTaps) {
+  playDishes("SeaFood", 30, 1, {"F4", "F4"});
+  serveEach("FishChineseSource", "FishChineseStove0", "FishChinesePlate0",
+            {{"F4", {"FishSaladAdOn", "FishKetchup", "FishMustard"}}, {"F4", {"FishMustard", "FishKetchup", "FishSaladAdOn"}}});
+  expectWon();
+}
+
 TEST_F(DishLevelsTest, EggsAndPancakesAreWonByTaps) {
   playDishes("SeaFood", 112, 0, {"E1", "E2", "E3", "P1", "P2"});
   serveEach("EggSource", "EggStove0", "EggPlate0",
