@@ -374,10 +374,11 @@ def upgrade_rack(page):
 
 def upgrade_dialog_row(name, y):
     return {"name": name, "position": [0, y], "size": [700, 110], "active": False, "children": [
-        {"name": f"{name}FromImage", "position": [-250, 0], "size": [90, 90], "tap": False},
+        # The pictures are the pressed card's; the sprites here only stand until then.
+        {"name": f"{name}FromImage", "position": [-250, 0], "size": [90, 90], "sprite": "iconStove", "tap": False},
         label(f"{name}FromText", [-140, 0], [120, 80], "", 48),
         {"name": f"{name}Arrow", "position": [0, 0], "size": [64, 64], "sprite": "dialogArrow", "tap": False},
-        {"name": f"{name}ToImage", "position": [140, 0], "size": [90, 90], "tap": False},
+        {"name": f"{name}ToImage", "position": [140, 0], "size": [90, 90], "sprite": "iconStove", "tap": False},
         label(f"{name}ToText", [250, 0], [120, 80], "", 48)]}
 
 
