@@ -118,5 +118,20 @@ TEST_F(UpgradeItemsManagerTest, ASecondOkOnTheClosingDialogBuysNothing) {
   EXPECT_EQ(spendEvents(), 2);  // the wallet's and the shop's for the one purchase
 }
 
+// The finished test walks the cards in order and stops at the first unfinished one.
+TEST_F(UpgradeItemsManagerTest, TheFinishedTestStopsAtTheFirstUnfinishedCard) {
+  EXPECT_TRUE(shop->checkIsAllItemsUpgraded());  // no cards
+  auto* first = makeCard<FixtureStoveCard>("First", kWalletTutorial);
+  auto* second = makeCard<FixtureStoveCard>("Second", kGateTwentyOne);
+  EXPECT_FALSE(shop->checkIsAllItemsUpgraded());
+  EXPECT_EQ(first->unlockedNumber, 1);
+  EXPECT_EQ(second->unlockLevelNumber, 0);  // not refreshed
+  Prefs::setInt(*kWalletTutorial.stepKey + "2", 1);
+  Prefs::setInt(*kGateTwentyOne.stepKey + "2", 1);
+  Prefs::setInt(GameConstants::levelNumber + "21", 1);
+  EXPECT_TRUE(shop->checkIsAllItemsUpgraded());
+  EXPECT_TRUE(second->isUpgradedComplete);
+}
+
 }  // namespace
 }  // namespace zestoria::test
