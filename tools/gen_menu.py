@@ -300,6 +300,129 @@ def buffet_target_screen():
                "clickOnPlayButtonOfTargetScreen")]))
 
 
+# ---- The kitchen upgrade shop: its window with five rack pages of cards, the page arrows, the
+# first-purchase hand, the buy dialog and the unlock notice. The shop's component sits on its layer.
+
+UPGRADE_SHOP_SPRITES = {
+    "upgradeSlot": {"shape": "roundrect", "color": "#FFE7B3", "size": [250, 330]},
+    "upgradeBox": {"emoji": "📦", "size": [150, 150]},
+    "upgradeDosaStove1": {"emoji": "🍳", "size": [150, 150]},
+    "upgradeDosaStove2": {"emoji": "🍳", "tint": "#FFE0B0", "size": [150, 150]},
+    "upgradeDosaStove3": {"emoji": "🍳", "tint": "#FFC870", "size": [150, 150]},
+    "upgradeBadge": {"emoji": "✅", "size": [64, 64]},
+    "upgradeMarker": {"emoji": "⭐", "size": [56, 56]},
+    "arrowNext": {"emoji": "▶", "size": [90, 90]},
+    "arrowBack": {"emoji": "◀", "size": [90, 90]},
+    "iconCoinsSmall": {"emoji": "🪙", "size": [48, 48]},
+    "dialogArrow": {"emoji": "➡", "size": [64, 64]},
+}
+SPRITES.update(UPGRADE_SHOP_SPRITES)
+
+# The pages the shop shows by map level: 1-20, 21-40, 41-60, 61-100, over 100.
+UPGRADE_RACK_PAGES = 5
+UPGRADE_SLOT_X = [-450, -150, 150, 450]
+
+# The cards in the shop's fixed order: object (and class) name, page, slot, table layout, name label,
+# faces (one per step, then the finished face), the dialog's quantity and advantage pictures.
+UPGRADE_CARDS = [
+    ("DosaStoveUpgrade", 0, 0, 0, "Dosa griddle", ["upgradeDosaStove1", "upgradeDosaStove2", "upgradeDosaStove3"],
+     ["iconStove", "iconStove"], ["iconClock", "iconClock"]),
+]
+
+
+def upgrade_arrow_name(page, forward):
+    # The map sets page 0's forward arrow going ("UpgradeArrow"), so it keeps its short name.
+    if forward and page == 0:
+        return "UpgradeArrow"
+    return f"UpgradeArrow{'Next' if forward else 'Back'}{page}"
+
+
+def upgrade_card(name, slot, caption):
+    # The card's own image is its face and its button; its last child is its hint and marker.
+    return {"name": f"{name}Slot", "position": [UPGRADE_SLOT_X[slot], 0], "size": [250, 330], "sprite": "upgradeSlot",
+            "tap": False, "children": [
+                {"name": name, "position": [0, 40], "size": [150, 150], "sprite": "upgradeBox", "button": "clickOnUpgrade",
+                 "argument": name, "children": [
+                     label(f"{name}Name", [0, -105], [240, 44], caption, 30, localized="text"),
+                     {"name": f"{name}Price", "position": [0, -160], "size": [200, 56], "active": False, "children": [
+                         {"name": f"{name}PriceIcon", "position": [-70, 0], "size": [48, 48], "sprite": "iconCoinsSmall",
+                          "tap": False},
+                         label(f"{name}PriceText", [25, 0], [150, 56], "", 36)]},
+                     {"name": f"{name}Badge", "position": [0, -160], "size": [64, 64], "sprite": "upgradeBadge",
+                      "tap": False, "active": False},
+                     {"name": f"{name}Hint", "position": [70, 70], "size": [56, 56], "sprite": "upgradeMarker",
+                      "tap": False, "active": False}]}]}
+
+
+def upgrade_rack(page):
+    cards = [upgrade_card(name, slot, caption) for name, p, slot, _, caption, *_ in UPGRADE_CARDS if p == page]
+    arrows = []
+    if page + 1 < UPGRADE_RACK_PAGES:
+        arrows.append(button(upgrade_arrow_name(page, True), [640, 0], [90, 90], "arrowNext", "", "clickOnChangeRack",
+                             f"UpgradeRack{page + 1}"))
+    if page > 0:
+        arrows.append(button(upgrade_arrow_name(page, False), [-640, 0], [90, 90], "arrowBack", "", "clickOnChangeRack",
+                             f"UpgradeRack{page - 1}"))
+    extra = []
+    if page == 0:
+        # The first-purchase hand, below and right of the first card's face.
+        extra.append({"name": "BuyStoveItemTutorial", "position": [UPGRADE_SLOT_X[0] + 70, -20], "size": [110, 110],
+                      "sprite": "iconHand", "tap": False, "active": False})
+    return {"name": f"UpgradeRack{page}", "position": [0, 10], "size": [1380, 420], "active": page == 0,
+            "children": cards + arrows + extra}
+
+
+def upgrade_dialog_row(name, y):
+    return {"name": name, "position": [0, y], "size": [700, 110], "active": False, "children": [
+        # The pictures are the pressed card's; the sprites here only stand until then.
+        {"name": f"{name}FromImage", "position": [-250, 0], "size": [90, 90], "sprite": "iconStove", "tap": False},
+        label(f"{name}FromText", [-140, 0], [120, 80], "", 48),
+        {"name": f"{name}Arrow", "position": [0, 0], "size": [64, 64], "sprite": "dialogArrow", "tap": False},
+        {"name": f"{name}ToImage", "position": [140, 0], "size": [90, 90], "sprite": "iconStove", "tap": False},
+        label(f"{name}ToText", [250, 0], [120, 80], "", 48)]}
+
+
+def upgrade_buy_dialog():
+    return layer("UpgradeBuyLayer", dialog("UpgradeBuyDialogue", [900, 640], [
+        label("UpgradeBuyTitle", [0, 240], [700, 80], "Upgrade", 56, localized="text"),
+        upgrade_dialog_row("UpgradeQuantityRow", 120),
+        upgrade_dialog_row("UpgradeAdvantageRow", 0),
+        {"name": "UpgradeMissingCoins", "position": [0, -110], "size": [700, 80], "active": False, "children": [
+            label("UpgradeMissingCaption", [-110, 0], [420, 70], "You need more coins", 34, localized="text"),
+            {"name": "UpgradeMissingCoinsIcon", "position": [150, 0], "size": [48, 48], "sprite": "iconCoinsSmall",
+             "tap": False, "active": False},
+            label("UpgradeMissingCoinsText", [250, 0], [160, 70], "", 40)]},
+        button("UpgradeOkButton", [0, -230], [300, 96], "buttonGreen", "OK", "clickOnOkButton", localized="text"),
+        button("UpgradeCrossButton", [400, 270], [70, 70], "buttonRound", "X", "clickOnCrossButtn", font=36)]))
+
+
+def upgrade_info_dialog():
+    # The notice of a locked card closes by its own button.
+    return layer("UpgradeInfoLayer", dialog("UpgradeInfoDialogue", [760, 460], [
+        label("UpgradeInfoText", [0, 60], [640, 200], "", 48),
+        close("UpgradeInfoClose", "UpgradeInfoDialogue", "clickOnCrossButtonOfDialogue", [0, -140])]))
+
+
+def upgrade_shop():
+    window = dialog("UpgradeWindow", [1500, 860], [
+        label("UpgradeTitle", [0, 350], [900, 80], "Kitchen upgrades", 60)] +
+        [upgrade_rack(p) for p in range(UPGRADE_RACK_PAGES)] +
+        [button("UpgradeContinue", [0, -330], [300, 96], "buttonGreen", "Continue", "clickOnContineuButton")])
+    return layer("UpgradeLayer", window, upgrade_buy_dialog(), upgrade_info_dialog())
+
+
+def upgrade_shop_data():
+    """What the builder wires: the cards in the shop's order, with their pictures, the pages and arrows."""
+    cards = [{"object": name, "component": name, "tableNumber": table, "boxImage": "upgradeBox",
+              "upgradeImages": faces, "quantityImage": quantity, "advantageImage": advantage,
+              "finishUpgradeImage": f"{name}Badge", "priceInfo": f"{name}Price", "coinsInfoText": f"{name}PriceText"}
+             for name, _, _, table, _, faces, quantity, advantage in UPGRADE_CARDS]
+    arrows = [upgrade_arrow_name(p, True) for p in range(UPGRADE_RACK_PAGES - 1)] + \
+             [upgrade_arrow_name(p, False) for p in range(1, UPGRADE_RACK_PAGES)]
+    return {"cards": cards, "windows": ["UpgradeWindow"],
+            "rackPages": [f"UpgradeRack{p}" for p in range(UPGRADE_RACK_PAGES)], "arrows": arrows}
+
+
 def level_start_layers():
     objective = layer("ObjectiveLayer", dialog("ObjectiveScreen", [760, 700], [
         label("ObjectiveTitle", [0, 250], [600, 80], "Bonus level", 60),
@@ -308,13 +431,7 @@ def level_start_layers():
                "ObjectiveScreen"),
         button("ObjectivePlayButton", [120, -290], [300, 96], "buttonGreen", "Play",
                "clickOnPlayButtonOfTargetScreen")]))
-    shop = layer("UpgradeLayer", dialog("UpgradeWindow", [1100, 700], [
-        label("UpgradeTitle", [0, 280], [700, 80], "Kitchen upgrades", 60),
-        {"name": "UpgradeArrow", "position": [480, 0], "size": [80, 80], "sprite": "iconArrow", "tap": False},
-        {"name": "UpgradeCard0", "position": [0, 30], "size": [220, 260], "sprite": "walletSlot", "tap": False,
-         "children": [{"name": "UpgradeCard0Icon", "position": [0, 30], "size": [120, 120], "sprite": "iconStove",
-                       "tap": False}]},
-        button("UpgradeContinue", [0, -280], [300, 96], "buttonGreen", "Continue", "clickOnContineuButton")]))
+    shop = upgrade_shop()
     gift = {"name": "GiftBox", "size": [10, 10], "children": [
         dialog("GiftBoxPanel", [760, 560], [
             label("GiftBoxTitle", [0, 200], [640, 80], "A gift for you!", 56),
@@ -674,6 +791,7 @@ def main():
         "levels": level_rows(),
         "paths": PATHS,
         "components": components(),
+        "upgradeShop": upgrade_shop_data(),
     }
     text = json.dumps(doc, ensure_ascii=False, indent=1)
     pathlib.Path(args.out).write_text(text + "\n", encoding="utf-8")

@@ -13,7 +13,6 @@
 #include "menus/LocalizationManager.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuUI.h"
-#include "platform/Animator.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -34,13 +33,12 @@
 #include "rewards/StoveInstantBoost.h"
 #include "scenes/ConsentPanel.h"
 #include "scenes/MenuDecorations.h"
+#include "scenes/MenuUpgradeShop.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneData.h"
 #include "scenes/SceneObjectReader.h"
 #include "services/Consent.h"
 #include "services/NotificationExample.h"
-#include "upgrades/ExclaimationAnimationHandler.h"
-#include "upgrades/UpgradeItems.h"
 #include "upgrades/UpgradeItemsManager.h"
 
 namespace zestoria {
@@ -280,32 +278,9 @@ class MenuBuilder final {
     wireLevelStart();
   }
 
-  // A pulse that waits until it is switched on.
-  static Animator* pulseWhenSwitchedOn(GameObject& object) {
-    auto* animator = object.addComponent<Animator>();
-    animator->motion = "pulse";
-    animator->setEnabled(false);
-    return animator;
-  }
-
-  // The upgrade shop's window, the boost places, the gift box and the tutorial hand.
+  // The upgrade shop, the boost places, the gift box and the tutorial hand.
   void wireLevelStart() {
-    if (upgrades_) {
-      upgrades_->levelManager = map_;
-      upgrades_->upgradeWindows.push_back(find("UpgradeWindow"));
-      // The map sets the arrow going on levels 6 to 8.
-      if (GameObject* arrow = find("UpgradeArrow")) {
-        pulseWhenSwitchedOn(*arrow);
-        upgrades_->arrows.push_back(arrow);
-      }
-      for (GameObject* card : reader_.numbered("UpgradeCard"))
-        upgrades_->upgradeItems.push_back(card->addComponent<UpgradeItems>());
-      if (GameObject* mark = find("UpgradeExclamation")) {
-        auto* handler = mark->addComponent<ExclaimationAnimationHandler>();
-        handler->upgradeItemManager = upgrades_;
-        handler->animationOfUpgradeButton = pulseWhenSwitchedOn(*mark);
-      }
-    }
+    if (upgrades_) wireUpgradeShop(reader_, root_, *upgrades_, map_);
     boosts_->levelManager = map_;
     for (int b = 0; b < kBoosts; ++b) {
       const std::string name = "Boost" + std::to_string(b);
@@ -489,8 +464,6 @@ class MenuBuilder final {
         {"hideTargetScreen", onMap(&LevelManager::hideTargetScreen)},
         {"clickOnUpgradeButton", onMap(&LevelManager::clickOnUpgradeButton)},
         {"clickOnShowTargetContent", onMap(&LevelManager::clickOnShowTargetContent)},
-        {"clickOnContineuButton", SceneObjectReader::callOn(Ref<UpgradeItemsManager>(upgrades_),
-                                                            &UpgradeItemsManager::clickOnContineuButton)},
         {"BonusLevel3OonEachSubLevelCross",
          SceneObjectReader::callOn(Ref<GenerateGifts>(gifts_), &GenerateGifts::BonusLevel3OonEachSubLevelCross)},
         {"hideTargetScreenBuffet", onMap(&LevelManager::hideTargetScreenBuffet)},
@@ -526,6 +499,7 @@ class MenuBuilder final {
       operations["clickOnEnableMode(" + std::to_string(t) + ")"] = [shop, t](GameObject*) {
         if (shop.alive()) shop->clickOnEnableMode(t);
       };
+    addUpgradeShopOperations(operations, upgrades_);
     reader_.bindButtons(operations);
   }
 
