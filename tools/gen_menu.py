@@ -549,7 +549,7 @@ STORE_BUTTON = [-840, -20]  # on the map, above the coming-up button
 # World points: a gift out of the box, the flights to the wallet bar's counters, the buffet
 # button's tickets and the map's store button, and the lid coming off.
 GIFT_PATHS = {
-    "GiftPoints": [[0, 70], [0, 150]],
+    "GiftPoints": [[0, 60], [0, 115]],
     "CoinsPoints": [[-380, 320], [-770, 440]],
     "GemsPoints": [[-200, 320], [-370, 440]],
     "TicketsPoints": [[420, -180], [820, -420]],
@@ -575,21 +575,26 @@ def spin_wheel_dialog():
                             {"name": f"SpinWheelSector{k}Icon", "position": [0, 14], "size": [70, 70],
                              "sprite": sprite, "tap": False},
                             label(f"SpinWheelSector{k}Text", [0, -40], [120, 44], amount, 34)]})
-    wheel = {"name": "SpinWheelPicture", "position": [0, -10], "size": [560, 560], "sprite": "wheelDisc",
+    wheel = {"name": "SpinWheelPicture", "position": [0, 5], "size": [560, 560], "sprite": "wheelDisc",
              "tap": False, "children": [
                  {"name": "SpinWheelRim", "size": [580, 580], "sprite": "wheelRim", "tap": False}] + sectors + [
                  {"name": "SpinWheelHub", "size": [90, 90], "sprite": "wheelHub", "tap": False}]}
     panel = dialog("SpinWheelPanel", [900, 860], [
         translated(label("SpinWheelTitle", [0, 370], [700, 80], "Spin", 60)),
         wheel,
-        {"name": "SpinWheelPointer", "position": [0, 285], "size": [90, 90], "sprite": "wheelPointer", "tap": False},
-        translated(button("SpinButton", [-170, -350], [300, 96], "buttonGreen", "Spin", "clickOnSpinbutton")),
-        translated(button("SpinWheelClose", [170, -350], [300, 96], "buttonGrey", "Close", "SpinWheel.clickOnCrossButton"))],
+        {"name": "SpinWheelPointer", "position": [0, 300], "size": [90, 90], "sprite": "wheelPointer", "tap": False},
+        translated(button("SpinButton", [-170, -362], [300, 96], "buttonGreen", "Spin", "clickOnSpinbutton")),
+        translated(button("SpinWheelClose", [170, -362], [300, 96], "buttonGrey", "Close",
+                          "SpinWheel.clickOnCrossButton"))],
         active=True)
-    claim = dialog("SpinWheelClaimDialogue", [700, 520], [
-        translated(label("SpinWheelClaimTitle", [0, 180], [600, 80], "Congratulations!", 56)),
-        {"name": "SpinWheelClaimImage", "position": [0, 10], "size": [200, 200], "sprite": "iconCoins", "tap": False},
-        translated(button("SpinWheelClaimButton", [0, -170], [300, 96], "buttonGreen", "Claim", "SpinWheel.giveReward"))])
+    # Low on the screen, over the spin and close buttons, so the wheel at rest shows above it.
+    claim = {"name": "SpinWheelClaimDialogue", "position": [0, -250], "size": [760, 300], "sprite": "detailPanel",
+             "scale": 0.8, "active": False, "children": [
+                 translated(label("SpinWheelClaimTitle", [0, 95], [700, 70], "Congratulations!", 50)),
+                 {"name": "SpinWheelClaimImage", "position": [-190, -35], "size": [150, 150], "sprite": "iconCoins",
+                  "tap": False},
+                 translated(button("SpinWheelClaimButton", [150, -35], [300, 96], "buttonGreen", "Claim",
+                                   "SpinWheel.giveReward"))]}
     return {"name": "SpinWheelDialogue", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False,
             "children": [panel, claim]}
 
@@ -602,26 +607,27 @@ def daily_bonus_dialog():
                   label(f"DailyBonusDay{d + 1}Text", [0, 45], [120, 44], f"{d + 1}", 34),
                   {"name": f"DailyBonusDay{d + 1}Icon", "position": [0, -20], "size": [70, 70], "sprite": sprite,
                    "tap": False}]} for d, (sprite, _) in enumerate(DAILY_BONUS)]
-    bubbles = [translated(hint(f"DailyBonusBubble{i}", [-270, 30], text, (380, 90)))
+    bubbles = [translated(hint(f"DailyBonusBubble{i}", [-250, 50], text, (380, 90)))
                for i, text in enumerate(["Here is your daily gift!", "Claim it doubled with a video!",
                                          "Come back tomorrow for more!"])]
     panel = dialog("DailyBonusPanel", [1000, 820], [
         translated(label("DailyBonusTitle", [0, 330], [700, 80], "Daily Bonus", 60)),
         *tiles,
-        {"name": "DailyBonusChef0", "position": [-300, -130], "size": [200, 200], "sprite": "bonusChefWaiting",
+        {"name": "DailyBonusChef0", "position": [-360, -95], "size": [170, 170], "sprite": "bonusChefWaiting",
          "tap": False},
-        {"name": "DailyBonusChef1", "position": [-300, -130], "size": [200, 200], "sprite": "bonusChefHappy",
+        {"name": "DailyBonusChef1", "position": [-360, -95], "size": [170, 170], "sprite": "bonusChefHappy",
          "tap": False, "active": False},
         *bubbles,
         {"name": "DailyBonusGift", "position": [200, -20], "size": [170, 170], "sprite": "giftBonus", "tap": False},
         label("DailyBonusReward", [200, -140], [460, 70], "", 44),
-        translated(button("DailyBonusClaim", [-170, -260], [300, 96], "buttonGreen", "Claim", "NuDailyBonus.giveReward")),
+        translated(button("DailyBonusClaim", [-170, -260], [300, 96], "buttonGreen", "Claim",
+                          "NuDailyBonus.giveReward")),
         button("DailyBonusDouble", [170, -260], [300, 96], "buttonBlue", "", "OnDoubleRewardClicked", children=[
-            {"name": "DailyBonusDoubleIcon", "position": [-95, 0], "size": [60, 60], "sprite": "iconVideo",
+            {"name": "DailyBonusDoubleIcon", "position": [-110, 0], "size": [60, 60], "sprite": "iconVideo",
              "tap": False},
-            translated(label("DailyBonusDoubleText", [30, 0], [200, 80], "Claim x2", 40, textColor="#FFFFFF"))]),
-        translated(button("DailyBonusClose", [0, -360], [300, 80], "buttonGrey", "Close", "NuDailyBonus.clickOnCrossButton",
-                          font=36))],
+            translated(label("DailyBonusDoubleText", [40, 0], [200, 80], "Claim x2", 40, textColor="#FFFFFF"))]),
+        translated(button("DailyBonusClose", [0, -360], [300, 80], "buttonGrey", "Close",
+                          "NuDailyBonus.clickOnCrossButton", font=36))],
         active=True)
     return {"name": "DailyBonusDialogue", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False,
             "children": [panel]}

@@ -107,8 +107,10 @@ Routine SpinWheel::SpinTheWheel(float time, float maxAngle) {
   const float start = spin ? spin->transform().localEulerAngles().z : 0.0f;
   const float turn = maxAngle - start;
   Ease curve = Ease::Linear;
-  if (!animationCurves.empty())
-    curve = animationCurves[static_cast<size_t>(reseededRandom().intInRange(0, static_cast<int>(animationCurves.size())))];
+  if (!animationCurves.empty()) {
+    const int pick = reseededRandom().intInRange(0, static_cast<int>(animationCurves.size()));
+    curve = animationCurves[static_cast<size_t>(pick)];
+  }
   for (float t = 0; t < time; t += Time::deltaTime()) {
     setRotation(start + turn * evaluateEase(curve, t / time));
     co_await nextFrame();

@@ -528,7 +528,8 @@ class MenuBuilder final {
     bonus_->notification = notification_;
     bonus_->ItemUnlockedBg = readText(value("dailyBonusTileReached")).value_or("");
     // The tiles are named by their day, 1 to 7.
-    for (int day = 1; day < bonus_->lastDay; ++day) bonus_->ItemsBg.push_back(find("DailyBonusDay" + std::to_string(day)));
+    for (int day = 1; day < bonus_->lastDay; ++day)
+      bonus_->ItemsBg.push_back(find("DailyBonusDay" + std::to_string(day)));
     for (GameObject* bubble : reader_.numbered("DailyBonusBubble")) bonus_->CharacterMsgs.push_back(bubble);
     for (GameObject* pose : reader_.numbered("DailyBonusChef")) bonus_->CharactersList.push_back(pose);
     bonus_->claimRewardImage = componentOn<Image>("DailyBonusGift");
