@@ -5,16 +5,16 @@
 
 namespace zestoria {
 
-void PathAnimation::awake() { home_ = gameObject()->transform().localPosition(); }
-
 void PathAnimation::onEnable() {
   if (points.empty()) return;
+  if (!played_) home_ = gameObject()->transform().localPosition();
+  played_ = true;
   Tweens::path(gameObject(), points, duration).ease(ease);
 }
 
 void PathAnimation::rewind() {
   Tweens::killObject(gameObject(), false);
-  gameObject()->transform().setLocalPosition(home_);
+  if (played_) gameObject()->transform().setLocalPosition(home_);
   setEnabled(false);
 }
 

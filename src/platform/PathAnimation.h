@@ -9,7 +9,7 @@ namespace zestoria {
 
 // A path animation set up in a scene: while the component is switched off nothing moves; switching it
 // on moves its object along the points (world points) once. rewind() puts the object back where it
-// stood when it woke and switches the animation off again, ready for another go.
+// stood when the animation first played and switches it off again, ready for another go.
 class PathAnimation final : public Component {
   Z_COMPONENT(PathAnimation)
  public:
@@ -17,12 +17,12 @@ class PathAnimation final : public Component {
   float duration = 0.5f;
   Ease ease = Ease::OutQuad;
 
-  void awake() override;
   void onEnable() override;
   void rewind();
 
  private:
   Vec3 home_{};
+  bool played_ = false;
 };
 
 }  // namespace zestoria

@@ -8,6 +8,7 @@
 
 #include "data/ItemsEconomy.h"
 #include "menus/MenuHarness.h"
+#include "platform/Image.h"
 #include "platform/ScriptedRandomSource.h"
 #include "rewards/GenerateGifts.h"
 
@@ -89,6 +90,9 @@ TEST_F(GiftBoxTest, GiftsAlternateAndBoostsComeFromTwentyTwoStars) {
                       a.doubleCoins + b.doubleCoins};
     };
     showPopup(c.stars, c.flag, c.boost, c.currency);
+    // Each popup of the visit looks like the first: nothing faded, the lid on.
+    EXPECT_EQ(object("GiftBoxPicture")->getComponent<Image>()->color().a, 1.0f);
+    EXPECT_EQ(object("GiftBoxCover")->transform().localPosition(), (Vec3{0, 90, 0}));
     EXPECT_EQ(Prefs::getInt("isBoostGifted"), c.flagAfter);
     EXPECT_EQ(holdings(), plus(before, c.atShow));
     openAndClaim();
@@ -111,8 +115,15 @@ TEST_F(GiftBoxTest, ABoostGiftFliesToTheStoreButton) {
   EXPECT_FALSE(isShown("GiftClaimButton"));
   stepSeconds(0.5);
   tapOnScreen("GiftClaimButton");
+  // The popup fades out, its panel at half the popup's opacity.
+  stepSeconds(0.1);
+  const float popupAlpha = object("GiftBoxPicture")->getComponent<Image>()->color().a;
+  EXPECT_LT(popupAlpha, 0.8f);
+  EXPECT_GT(popupAlpha, 0.4f);
+  EXPECT_EQ(object("GiftBoxPanel")->getComponent<Image>()->color().a, popupAlpha / 2);
+  EXPECT_EQ(object("GiftBoxCover")->getComponent<Image>()->color().a, popupAlpha);
   const Vec3 store = object("MapStoreButton")->transform().position();
-  stepSeconds(1.0);
+  stepSeconds(0.9);
   const Vec3 icon = object("GiftFlyingBoost")->transform().position();
   EXPECT_NEAR(icon.x, store.x, 1.0f);
   EXPECT_NEAR(icon.y, store.y, 1.0f);
