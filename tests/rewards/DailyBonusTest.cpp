@@ -22,7 +22,7 @@ constexpr int kRewardedPlacement = 11;
 
 class DailyBonusTest : public MenuTest {
  protected:
-  DailyBonusTest() { returningPlayer(); }
+  DailyBonusTest() = default;
 
   static NuDailyBonus& bonus() { return *NuDailyBonus::spinWheel; }
   static ItemsEconomy& economy() { return *ItemsEconomy::instance; }
@@ -32,6 +32,7 @@ class DailyBonusTest : public MenuTest {
   }
   // A menu start a day after the last opening, on this day of the bonus.
   void openOnDay(int day) {
+    returningPlayer();
     Prefs::setInt("CurrentDay", day);
     lastOpeningHoursAgo(25);
     loadMenu();
@@ -46,30 +47,33 @@ class DailyBonusTest : public MenuTest {
   }
 };
 
-// A player who never saw the bonus: the consent start-up opens it on day 1, it counts as the
-// level-3 bonus done, and the wheel's first offer is marked used without the wheel opening.
-TEST_F(DailyBonusTest, TheFirstStartUpOpensDayOneWithoutTheWheel) {
-  Prefs::deleteKey("dailySpinInMiliSecondsToStore");
+// A first run: the consent start-up opens the bonus on day 1, which counts as the level-3 bonus
+// done and marks the wheel's first offer used without opening the wheel; then level 1 starts.
+TEST_F(DailyBonusTest, TheFirstRunOpensDayOneWithoutTheWheel) {
   loadMenu();
+  skipSplash();
+  tapOnScreen("Language0");
+  step();
+  tapOnScreen("AcceptButton");
   EXPECT_EQ(bonus().openings, 1);
   EXPECT_EQ(SpinWheel::spinWheel->openings, 0);
   EXPECT_FALSE(isShown("SpinWheelDialogue"));
+  EXPECT_TRUE(isShown("DailyBonusDialogue"));
+  EXPECT_EQ(label("DailyBonusReward"), "300 Coins");
+  EXPECT_EQ(object("DailyBonusDay1")->getComponent<Image>()->sprite(), "dayTileReached");
+  EXPECT_EQ(object("DailyBonusDay2")->getComponent<Image>()->sprite(), "dayTileLocked");
   EXPECT_EQ(Prefs::getInt("CurrentDay"), 1);
   EXPECT_EQ(Prefs::getInt("IsRewardAvailable"), 1);
   EXPECT_EQ(Prefs::getInt("isThirdLevelBounusDone"), 1);
   EXPECT_EQ(Prefs::getInt("isDailySpinForFirstTime"), 1);
   EXPECT_EQ(reminders(), 1u);
-  skipSplash();
-  EXPECT_EQ(label("DailyBonusReward"), "300 Coins");
-  EXPECT_EQ(object("DailyBonusDay1")->getComponent<Image>()->sprite(), "dayTileReached");
-  EXPECT_EQ(object("DailyBonusDay2")->getComponent<Image>()->sprite(), "dayTileLocked");
-  EXPECT_TRUE(isShown("DailyBonusBubble0"));
 }
 
 // Day 3 pays 20 gems, moves on to day 4 and previews it a second later.
 TEST_F(DailyBonusTest, AClaimPaysTheDayAndPreviewsTheNextOne) {
   openOnDay(3);
   EXPECT_EQ(label("DailyBonusReward"), "20 Gems");
+  EXPECT_TRUE(isShown("DailyBonusBubble0"));  // the greeting, a second after the refresh
   const int32_t gems = economy().SET_GET_TOTAL_GEMS_OF_GAME();
   tapOnScreen("DailyBonusClaim");
   EXPECT_EQ(economy().SET_GET_TOTAL_GEMS_OF_GAME(), gems + 20);
@@ -128,6 +132,7 @@ TEST_F(DailyBonusTest, DaySevenIsOfferedAgainEachLaterDay) {
 // The wheel opened 2 hours ago: the bonus stays closed and schedules nothing; its close button
 // closes an open bonus and leaves its reward for the next opening.
 TEST_F(DailyBonusTest, TheWheelOpenedTwoHoursAgoKeepsTheBonusClosed) {
+  returningPlayer();
   Prefs::setInt("isDailySpinForFirstTime", 1);
   lastOpeningHoursAgo(2);
   loadMenu();
