@@ -4,6 +4,7 @@ in the object format of assets/scenes/restaurant.json (docs/content.md), and the
 150 level buttons. Edit the tables here and run `python3 tools/gen_menu.py`; commit both files."""
 import argparse
 import json
+import math
 import pathlib
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "menu.json"
@@ -432,11 +433,7 @@ def level_start_layers():
         button("ObjectivePlayButton", [120, -290], [300, 96], "buttonGreen", "Play",
                "clickOnPlayButtonOfTargetScreen")]))
     shop = upgrade_shop()
-    gift = {"name": "GiftBox", "size": [10, 10], "children": [
-        dialog("GiftBoxPanel", [760, 560], [
-            label("GiftBoxTitle", [0, 200], [640, 80], "A gift for you!", 56),
-            {"name": "GiftBoxPicture", "position": [0, 20], "size": [200, 200], "sprite": "giftBonus", "tap": False},
-            button("GiftBoxClose", [0, -200], [300, 96], "buttonGrey", "Close", "BonusLevel3OonEachSubLevelCross")])]}
+    gift = gift_box()
     # The menu's own tutorial guide; its hand is the target screen's.
     guide = {"name": "MenuTutorial", "size": [10, 10]}
     return [objective, shop, gift, guide]
@@ -450,7 +447,7 @@ def level_start_values():
 LEVEL_START_TRANSLATED = {
     "UpgradeButton", "TargetContentText", "LevelObjectivePopup", "TargetUpgradeHint",
     "TargetBoostHint", "BuffetTargetTitle", "BuffetTargetText", "ObjectiveTitle", "ObjectiveCloseButton",
-    "ObjectivePlayButton", "UpgradeTitle", "UpgradeContinue", "GiftBoxTitle", "GiftBoxClose",
+    "ObjectivePlayButton", "UpgradeTitle", "UpgradeContinue",
 }
 
 
@@ -597,17 +594,8 @@ def tree():
                       "tap": False},
                      label("EnergyBuyInfo", [30, 0], [220, 80], "Buy", 40, textColor="#FFFFFF", localized="assets")]},
                 button("EnergyClose", [0, -200], [300, 96], "buttonGrey", "Close", "closeEnergyDialogue(0)")])),
-        {"name": "DailyBonusDialogue", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False, "children": [
-            dialog("DailyBonusPanel", [900, 560], [
-                label("DailyBonusTitle", [0, 200], [700, 80], "Daily Bonus", 60),
-                {"name": "DailyBonusGift", "position": [0, 40], "size": [200, 200], "sprite": "giftBonus", "tap": False},
-                label("DailyBonusReward", [0, -110], [700, 70], "", 44),
-                close("DailyBonusClose", "DailyBonusDialogue", "clickOnCrossButtonOfDialogue", [0, -210])], active=True)]},
-        {"name": "SpinWheelDialogue", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False, "children": [
-            dialog("SpinWheelPanel", [900, 600], [
-                label("SpinWheelTitle", [0, 230], [700, 80], "Spin", 60),
-                {"name": "SpinWheelPicture", "position": [0, 20], "size": [300, 300], "sprite": "wheel", "tap": False},
-                close("SpinWheelClose", "SpinWheelDialogue", "clickOnCrossButtonOfDialogue", [0, -230])], active=True)]},
+        daily_bonus_dialog(),
+        spin_wheel_dialog(),
         # The map's simple popups open and close by their own scale, without a backdrop.
         dialog("RewardedPopup", [760, 460], [
             label("RewardedPopupText", [0, 60], [640, 200], "Thanks for watching! Your reward is added.", 44),
@@ -636,6 +624,176 @@ def tree():
              "tap": False},
             label("LoadingText", [0, -200], [400, 80], "10%", 56, textColor="#FFFFFF")]},
     ]
+
+
+# ---- The prize wheel, the daily bonus and the gift box ------------------------------------------
+
+REWARD_SPRITES = {
+    "wheelDisc": {"shape": "circle", "color": "#E8663D", "size": [560, 560]},
+    "wheelRim": {"shape": "ring", "color": "#FFD54A", "size": [580, 580]},
+    "wheelSectorLight": {"shape": "circle", "color": "#FFF4E0", "size": [130, 130]},
+    "wheelSectorDark": {"shape": "circle", "color": "#FFE0A8", "size": [130, 130]},
+    "wheelHub": {"shape": "circle", "color": "#3B2A1E", "size": [90, 90]},
+    "wheelPointer": {"emoji": "🔻", "size": [90, 90]},
+    "dayTileLocked": {"shape": "roundrect", "color": "#E6DCCD", "size": [120, 150]},
+    "dayTileReached": {"shape": "roundrect", "color": "#FFD54A", "size": [120, 150]},
+    "bonusChefWaiting": {"emoji": "🧑‍🍳", "size": [200, 200]},
+    "bonusChefHappy": {"emoji": "🥳", "size": [200, 200]},
+    "giftSunburst": {"emoji": "🌟", "size": [320, 320]},
+    "giftLid": {"emoji": "🎀", "size": [120, 120]},
+    "iconStore": {"emoji": "🛒", "size": [80, 80]},
+}
+
+# The wheel's sectors in sector order, clockwise from the pointer: picture and amount. A spin that
+# stops on sector k has turned the wheel by 45 x k degrees, which brings sector k under the pointer.
+WHEEL_SECTORS = [("iconCoins", "300"), ("iconGems", "30"), ("iconGems", "20"), ("boostDoubleCoins", "+1"),
+                 ("boostNoBurn", "+1"), ("boostInstantCook", "+1"), ("iconCoins", "500"),
+                 ("boostHappyCustomer", "+1")]
+WHEEL_RADIUS = 190
+# Easing curves of the spin (names of the ease table); each spin picks one.
+WHEEL_CURVES = ["OutQuart", "OutCubic", "OutQuint", "OutCirc"]
+
+# The daily bonus by day: picture and text of the reward on offer.
+DAILY_BONUS = [("iconCoins", "300 Coins"), ("iconGems", "30 Gems"), ("iconGems", "20 Gems"),
+               ("boostNoBurn", "1 No Burn"), ("boostInstantCook", "1 Instant Cook"),
+               ("boostHappyCustomer", "1 Happy Customer"), ("iconCoins", "500 Coins")]
+
+# The gift box: boosts in boost order (no burn, no angry customers, instant cooking, double coins),
+# currencies in currency order (250 coins, 10 gems, a ticket).
+GIFT_BOOSTS = ["boostNoBurn", "boostHappyCustomer", "boostInstantCook", "boostDoubleCoins"]
+GIFT_CURRENCIES = ["iconCoins", "iconGems", "iconTicket"]
+STORE_BUTTON = [-840, -20]  # on the map, above the coming-up button
+# World points: a gift out of the box, the flights to the wallet bar's counters, the buffet
+# button's tickets and the map's store button, and the lid coming off.
+GIFT_PATHS = {
+    "GiftPoints": [[0, 60], [0, 115]],
+    "CoinsPoints": [[-380, 320], [-770, 440]],
+    "GemsPoints": [[-200, 320], [-370, 440]],
+    "TicketsPoints": [[420, -180], [820, -420]],
+    "BoostEndPoints": [[-420, 120], STORE_BUTTON],
+    "GiftLidPath": [[110, 230], [250, 150]],
+}
+
+
+def translated(node):
+    node["localized"] = "text"
+    return node
+
+
+def spin_wheel_dialog():
+    """The wheel dialog: its first child is the panel the opening scales; the claim dialog on top."""
+    sectors = []
+    for k, (sprite, amount) in enumerate(WHEEL_SECTORS):
+        angle = math.radians(45 * k)
+        sectors.append({"name": f"SpinWheelSector{k}", "position": [round(WHEEL_RADIUS * math.sin(angle)),
+                                                                     round(WHEEL_RADIUS * math.cos(angle))],
+                        "size": [130, 130], "sprite": "wheelSectorLight" if k % 2 == 0 else "wheelSectorDark",
+                        "tap": False, "children": [
+                            {"name": f"SpinWheelSector{k}Icon", "position": [0, 14], "size": [70, 70],
+                             "sprite": sprite, "tap": False},
+                            label(f"SpinWheelSector{k}Text", [0, -40], [120, 44], amount, 34)]})
+    wheel = {"name": "SpinWheelPicture", "position": [0, 5], "size": [560, 560], "sprite": "wheelDisc",
+             "tap": False, "children": [
+                 {"name": "SpinWheelRim", "size": [580, 580], "sprite": "wheelRim", "tap": False}] + sectors + [
+                 {"name": "SpinWheelHub", "size": [90, 90], "sprite": "wheelHub", "tap": False}]}
+    panel = dialog("SpinWheelPanel", [900, 860], [
+        translated(label("SpinWheelTitle", [0, 370], [700, 80], "Spin", 60)),
+        wheel,
+        {"name": "SpinWheelPointer", "position": [0, 300], "size": [90, 90], "sprite": "wheelPointer", "tap": False},
+        translated(button("SpinButton", [-170, -362], [300, 96], "buttonGreen", "Spin", "clickOnSpinbutton")),
+        translated(button("SpinWheelClose", [170, -362], [300, 96], "buttonGrey", "Close",
+                          "SpinWheel.clickOnCrossButton"))],
+        active=True)
+    # Low on the screen, over the spin and close buttons, so the wheel at rest shows above it.
+    claim = {"name": "SpinWheelClaimDialogue", "position": [0, -250], "size": [760, 300], "sprite": "detailPanel",
+             "scale": 0.8, "active": False, "children": [
+                 translated(label("SpinWheelClaimTitle", [0, 95], [700, 70], "Congratulations!", 50)),
+                 {"name": "SpinWheelClaimImage", "position": [-190, -35], "size": [150, 150], "sprite": "iconCoins",
+                  "tap": False},
+                 translated(button("SpinWheelClaimButton", [150, -35], [300, 96], "buttonGreen", "Claim",
+                                   "SpinWheel.giveReward"))]}
+    return {"name": "SpinWheelDialogue", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False,
+            "children": [panel, claim]}
+
+
+def daily_bonus_dialog():
+    """The bonus dialog: seven day tiles, the cook before and after a claim with its three bubbles,
+    the reward on offer and the two claim buttons."""
+    tiles = [{"name": f"DailyBonusDay{d + 1}", "position": [-390 + 130 * d, 190], "size": [120, 150],
+              "sprite": "dayTileLocked", "tap": False, "children": [
+                  label(f"DailyBonusDay{d + 1}Text", [0, 45], [120, 44], f"{d + 1}", 34),
+                  {"name": f"DailyBonusDay{d + 1}Icon", "position": [0, -20], "size": [70, 70], "sprite": sprite,
+                   "tap": False}]} for d, (sprite, _) in enumerate(DAILY_BONUS)]
+    bubbles = [translated(hint(f"DailyBonusBubble{i}", [-250, 50], text, (380, 90)))
+               for i, text in enumerate(["Here is your daily gift!", "Claim it doubled with a video!",
+                                         "Come back tomorrow for more!"])]
+    panel = dialog("DailyBonusPanel", [1000, 820], [
+        translated(label("DailyBonusTitle", [0, 330], [700, 80], "Daily Bonus", 60)),
+        *tiles,
+        {"name": "DailyBonusChef0", "position": [-360, -95], "size": [170, 170], "sprite": "bonusChefWaiting",
+         "tap": False},
+        {"name": "DailyBonusChef1", "position": [-360, -95], "size": [170, 170], "sprite": "bonusChefHappy",
+         "tap": False, "active": False},
+        *bubbles,
+        {"name": "DailyBonusGift", "position": [200, -20], "size": [170, 170], "sprite": "giftBonus", "tap": False},
+        label("DailyBonusReward", [200, -140], [460, 70], "", 44),
+        translated(button("DailyBonusClaim", [-170, -260], [300, 96], "buttonGreen", "Claim",
+                          "NuDailyBonus.giveReward")),
+        button("DailyBonusDouble", [170, -260], [300, 96], "buttonBlue", "", "OnDoubleRewardClicked", children=[
+            {"name": "DailyBonusDoubleIcon", "position": [-110, 0], "size": [60, 60], "sprite": "iconVideo",
+             "tap": False},
+            translated(label("DailyBonusDoubleText", [40, 0], [200, 80], "Claim x2", 40, textColor="#FFFFFF"))]),
+        translated(button("DailyBonusClose", [0, -360], [300, 80], "buttonGrey", "Close",
+                          "NuDailyBonus.clickOnCrossButton", font=36))],
+        active=True)
+    return {"name": "DailyBonusDialogue", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False,
+            "children": [panel]}
+
+
+def gift_box():
+    """The gift box popup: its first child is the panel; the flying icons sit above it, so they go on
+    flying once the panel has faded out."""
+    panel = dialog("GiftBoxPanel", [760, 620], [
+        translated(label("GiftBoxTitle", [0, 240], [640, 80], "A gift for you!", 56)),
+        {"name": "GiftSunburst", "position": [0, 20], "size": [320, 320], "sprite": "giftSunburst", "tap": False},
+        {"name": "GiftBoxPicture", "position": [0, 0], "size": [200, 200], "sprite": "giftBonus",
+         "button": "OnBoxClicked"},
+        {"name": "GiftBoxCover", "position": [0, 90], "size": [120, 120], "sprite": "giftLid", "tap": False},
+        {"name": "GiftParticles", "position": [0, 0], "size": [200, 200]},
+        {"name": "GiftStars", "position": [0, 120], "size": [200, 200], "active": False},
+        *[{"name": f"GiftBoost{i}", "position": [0, 0], "size": [120, 120], "sprite": sprite, "tap": False,
+           "active": False} for i, sprite in enumerate(GIFT_BOOSTS)],
+        *[{"name": f"GiftCurrency{i}", "position": [0, 0], "size": [120, 120], "sprite": sprite, "tap": False,
+           "active": False} for i, sprite in enumerate(GIFT_CURRENCIES)],
+        translated(button("GiftClaimButton", [-170, -240], [300, 96], "buttonGreen", "Collect", "CollectReward",
+                          active=False)),
+        translated(button("GiftBoxClose", [170, -240], [300, 96], "buttonGrey", "Close",
+                          "BonusLevel3OonEachSubLevelCross"))])
+    return {"name": "GiftBox", "size": [10, 10], "children": [
+        panel,
+        {"name": "GiftFlyingCurrency", "size": [120, 120], "sprite": "iconCoins", "tap": False, "active": False},
+        {"name": "GiftFlyingBoost", "size": [120, 120], "sprite": "boostNoBurn", "tap": False, "active": False}]}
+
+
+def store_button():
+    """The map's store button, which the gift box's boosts fly to; it opens the shop."""
+    return button("MapStoreButton", STORE_BUTTON, [110, 110], "buttonRound", "", "clickOnAboutUsOrShop",
+                  "ShopDialogue", children=[{"name": "MapStoreIcon", "size": [80, 80], "sprite": "iconStore",
+                                             "tap": False}])
+
+
+def reward_values():
+    return {"wheelRewards": [sprite for sprite, _ in WHEEL_SECTORS], "wheelCurves": WHEEL_CURVES,
+            "dailyBonusRewards": [sprite for sprite, _ in DAILY_BONUS],
+            "dailyBonusPrices": [text for _, text in DAILY_BONUS], "dailyBonusTileReached": "dayTileReached",
+            "giftSpeed": 1, "giftLidSeconds": 0.5}
+
+
+def add_rewards(doc):
+    find_node(doc["tree"], "LevelSelection")["children"].append(store_button())
+    doc["sprites"].update(REWARD_SPRITES)
+    doc["values"].update(reward_values())
+    doc["paths"] = {**doc["paths"], **GIFT_PATHS}
 
 
 # ---- Splash video, map decorations and the achievement records ------------------------------
@@ -755,7 +913,7 @@ TRANSLATED = {
     "LeaderboardCoins", "LeaderboardGems", "GameCenterClose", "AchievementsTitle", "AchievementsEmpty",
     "AchievementsClose", "ShopTitle", "ShopTab0", "ShopTab1", "ShopTab2", "ShopPanel0Text", "ShopPanel1Text",
     "ShopPanel2Text", "ShopClose", "EnergyDialogueTitle", "RefillTimerCaption", "FullEnergyText", "DailyBonusTitle",
-    "DailyBonusClose", "SpinWheelTitle", "SpinWheelClose", "LanguageTitle", "SplashLine",
+    "LanguageTitle", "SplashLine",
     "RewardedPopupText", "RewardedPopupClose", "RewardedCoinsText", "RewardedCoinsClose", "LanguageSelectionText",
     "LanguageSelectionClose", "OldUsersText", "OldUsersOk", "ComingUpTitle", "ComingUpText", "ComingUpClose",
 } | {f"WhatsNew{part}{i}" for part in ("Title", "Text", "Next") for i in range(4)}
@@ -793,6 +951,7 @@ def main():
         "components": components(),
         "upgradeShop": upgrade_shop_data(),
     }
+    add_rewards(doc)
     text = json.dumps(doc, ensure_ascii=False, indent=1)
     pathlib.Path(args.out).write_text(text + "\n", encoding="utf-8")
 

@@ -36,7 +36,8 @@ namespace {
 const std::string kTutorialStart = "TutorialStart";
 const std::string kScalingDone = "isScalingDone";
 const std::string kLevelNumForSpin = "LevelNumForSpin";
-const std::string kDefaultSpinDone = "DefaultSPinDoneX";
+// Shared with the daily bonus, which reads it.
+const std::string& kDefaultSpinDone = NuDailyBonus::kDefaultSpinDone;
 const std::string kWheelOffered = "LevelNumberDailyBonus";
 const std::string kBuffetOpen = "isLevel8BuffetOpen";
 const std::string kTicketsGifted = "isTicket3Gifted";

@@ -44,7 +44,22 @@ float applyMode(Curve in, int mode, float t) {
     default: return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
   }
 }
+
+// Family names in the order of the enum after Linear; each family has an In, Out and InOut mode.
+constexpr std::string_view kFamilies[] = {"Sine", "Quad", "Cubic", "Quart", "Quint",
+                                          "Expo", "Circ", "Back",  "Elastic", "Bounce"};
+constexpr std::string_view kModes[] = {"In", "Out", "InOut"};
 }  // namespace
+
+std::optional<Ease> easeNamed(std::string_view name) {
+  if (name == "Linear") return Ease::Linear;
+  for (size_t family = 0; family < std::size(kFamilies); ++family)
+    for (size_t mode = 0; mode < std::size(kModes); ++mode)
+      if (name.size() == kModes[mode].size() + kFamilies[family].size() && name.starts_with(kModes[mode]) &&
+          name.ends_with(kFamilies[family]))
+        return static_cast<Ease>(1 + family * 3 + mode);
+  return std::nullopt;
+}
 
 float evaluateEase(Ease ease, float t) {
   t = std::clamp(t, 0.0f, 1.0f);

@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+#include <string_view>
 
 namespace zestoria {
 
@@ -22,5 +24,9 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 
 // Eased progress for t in [0, 1]; 0 maps to 0 and 1 to 1 (back and elastic overshoot in between).
 float evaluateEase(Ease ease, float t);
+
+// The curve of that name as the enum spells it ("OutQuad", "InOutBack"), for designer data; nothing
+// for an unknown name.
+std::optional<Ease> easeNamed(std::string_view name);
 
 }  // namespace zestoria

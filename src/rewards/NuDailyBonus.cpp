@@ -12,21 +12,24 @@
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "platform/Text.h"
+#include "services/AdsUtility.h"
 #include "services/NotificationExample.h"
 #include "services/SoundManager.h"
 
 namespace zestoria {
 namespace {
 
-const std::string kCurrentDay = "CurrentDay";
-const std::string kIsRewardAvailable = "IsRewardAvailable";
-const std::string kThirdLevelBonusDone = "isThirdLevelBounusDone";
-const std::string kDefaultSpinDone = "DefaultSPinDoneX";
+const std::string& kCurrentDay = NuDailyBonus::kCurrentDay;
+const std::string& kIsRewardAvailable = NuDailyBonus::kIsRewardAvailable;
+const std::string& kThirdLevelBonusDone = NuDailyBonus::kThirdLevelBonusDone;
+const std::string& kDefaultSpinDone = NuDailyBonus::kDefaultSpinDone;
 constexpr int64_t kOneDayMillis = 86'400'000;
 constexpr double kMessageDelaySeconds = 1.0;
 
 const DialogTweens::Step kOpenFirst{Vec3::all(0.9f), 0.3f};
 const DialogTweens::Step kOpenSecond{Vec3::all(0.8f), 0.3f};
+const DialogTweens::Step kCloseFirst{Vec3::all(0.9f), 0.3f};
+const DialogTweens::Step kCloseSecond{{0.75f, 0.75f, 0.9f}, 0.3f};
 
 // The reward of each day, claimed and doubled.
 enum class Gift { Coins, Gems, NoBurn, InstantCook, NoAngryCustomer };
@@ -133,10 +136,26 @@ void NuDailyBonus::setRewardOnOffer(int32_t day) {
     if (Text* label = TextReward->getComponent<Text>()) label->setText(price[index]);
 }
 
+void NuDailyBonus::giveReward() {
+  if (Prefs::getInt(kIsRewardAvailable) == 0) return;
+  showClaimedPose();
+  claim(false);
+}
+
+void NuDailyBonus::OnDoubleRewardClicked() {
+  GameConstants::checkForWatchVideo = kWatchVideoTag;
+  AdsUtility::showRewardedVideo();
+}
+
+// The doubled claim switches the poses before it looks at the stored flag, as the router calls it.
 void NuDailyBonus::giveDoubleReward() {
+  showClaimedPose();
+  claim(true);
+}
+
+void NuDailyBonus::showClaimedPose() {
   show(CharactersList, 0, false);
   show(CharactersList, 1, true);
-  claim(true);
 }
 
 void NuDailyBonus::claim(bool doubled) {
@@ -186,6 +205,21 @@ void NuDailyBonus::BonusforTommorrow() {
   show(CharacterMsgs, 1, false);
   show(CharacterMsgs, 2, true);
   setRewardOnOffer(currentDay());
+}
+
+void NuDailyBonus::clickOnCrossButton() {
+  if (SoundManager* sound = SoundManager::instance.get()) {
+    sound->buttonSound(1);
+    sound->popUpSound(1);
+  }
+  Log::info("Hello");
+  GameObject* dialog = dailySpin.get();
+  if (!dialog) return;
+  Ref<GameObject> target(dialog);
+  DialogTweens::stop(dialog);
+  DialogTweens::chain(dialog, kCloseFirst, kCloseSecond, [target] {
+    if (target) target->setActive(false);
+  });
 }
 
 }  // namespace zestoria

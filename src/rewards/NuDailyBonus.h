@@ -14,9 +14,9 @@ class MainMenuUI;
 class NotificationExample;
 
 // The seven-day bonus dialog of the map. At most once per 24 hours it opens with the day's reward
-// (the stored opening time is shared with the prize wheel, so opening either delays both). For
-// now: the offer, the opening, the tiles' refresh and the doubled claim, which the reward router
-// pays for the tag "DAILYSPINREWARDS".
+// (the stored opening time is shared with the prize wheel, so opening either delays both); the
+// player claims it, or claims it doubled after a rewarded video with the tag "DAILYSPINREWARDS".
+// Each claim moves on a day until day 7, which is then offered again every day.
 class NuDailyBonus final : public Component {
   Z_COMPONENT(NuDailyBonus)
 
@@ -24,6 +24,11 @@ class NuDailyBonus final : public Component {
   NuDailyBonus();  // binds the delayed calls "BonusforTommorrow" and "ShowPopupMessege"
 
   static inline const char* const kWatchVideoTag = "DAILYSPINREWARDS";
+  // Stored keys of the bonus. The map stores kDefaultSpinDone just before its one level-3 offer.
+  static inline const std::string kCurrentDay = "CurrentDay";
+  static inline const std::string kIsRewardAvailable = "IsRewardAvailable";
+  static inline const std::string kThirdLevelBonusDone = "isThirdLevelBounusDone";
+  static inline const std::string kDefaultSpinDone = "DefaultSPinDoneX";
   // The first bonus made; callers reach the bonus through it.
   static inline Ref<NuDailyBonus> spinWheel;
 
@@ -57,12 +62,17 @@ class NuDailyBonus final : public Component {
   void schedualSpin();
   void UnlockAllItems();
   void clickOnDailySpinButton();
+  void giveReward();
+  // Asks for a rewarded video; the reward router then calls giveDoubleReward.
+  void OnDoubleRewardClicked();
   // The doubled claim after a watched video.
   void giveDoubleReward();
   void BonusforTommorrow();
   void ShowPopupMessege();
+  void clickOnCrossButton();
 
  private:
+  void showClaimedPose();
   void claim(bool doubled);
   void setRewardOnOffer(int32_t day);
 };

@@ -17,6 +17,8 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/ParticleEffect.h"
+#include "platform/PathAnimation.h"
 #include "platform/Resources.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
@@ -268,12 +270,7 @@ class MenuBuilder final {
         shop_->DisableButtons.push_back("buttonGreen");
       }
     }
-    bonus_->mainMenuUI = ui_;
-    bonus_->dailySpin = find("DailyBonusDialogue");
-    bonus_->notification = notification_;
-    if (Text* reward = componentOn<Text>("DailyBonusReward")) bonus_->TextReward = reward->gameObject();
-    bonus_->price = {"300 Coins", "30 Gems", "20 Gems", "1 No Burn", "1 Instant Cook", "1 Happy Customer", "500 Coins"};
-    if (wheel_) wheel_->dailySpin = find("SpinWheelDialogue");
+    wireRewards();
     if (comingUp_) comingUp_->pageToOpen = find("ComingUpPage");
     wireLevelStart();
   }
@@ -292,10 +289,6 @@ class MenuBuilder final {
       boost->locks = find(name + "Lock");
       boost->boostNumber = kBoostNumbers[b];
       boosts_->boosts.push_back(boost);
-    }
-    if (gifts_) {
-      gifts_->levelManager = map_;
-      gifts_->BonusLevel3OonEachSubLevel = find("GiftBoxPanel");
     }
     if (tutorial_) tutorial_->hand = find("MenuTutorialHand");
   }
@@ -464,8 +457,6 @@ class MenuBuilder final {
         {"hideTargetScreen", onMap(&LevelManager::hideTargetScreen)},
         {"clickOnUpgradeButton", onMap(&LevelManager::clickOnUpgradeButton)},
         {"clickOnShowTargetContent", onMap(&LevelManager::clickOnShowTargetContent)},
-        {"BonusLevel3OonEachSubLevelCross",
-         SceneObjectReader::callOn(Ref<GenerateGifts>(gifts_), &GenerateGifts::BonusLevel3OonEachSubLevelCross)},
         {"hideTargetScreenBuffet", onMap(&LevelManager::hideTargetScreenBuffet)},
         {"clickOnOkbuttonOfFindJob", onMap(&LevelManager::clickOnOkbuttonOfFindJob)},
         {"ShowBuffetPopup", onMap(&LevelManager::ShowBuffetPopup)},
@@ -500,7 +491,98 @@ class MenuBuilder final {
         if (shop.alive()) shop->clickOnEnableMode(t);
       };
     addUpgradeShopOperations(operations, upgrades_);
+    addRewardOperations(operations);
     reader_.bindButtons(operations);
+  }
+
+  // The prize wheel, the daily bonus and the gift box.
+  void wireRewards() {
+    bonus_->mainMenuUI = ui_;
+    bonus_->dailySpin = find("DailyBonusDialogue");
+    bonus_->notification = notification_;
+    bonus_->ItemUnlockedBg = readText(value("dailyBonusTileReached")).value_or("");
+    // The tiles are named by their day, 1 to 7.
+    for (int day = 1; day < bonus_->lastDay; ++day)
+      bonus_->ItemsBg.push_back(find("DailyBonusDay" + std::to_string(day)));
+    for (GameObject* bubble : reader_.numbered("DailyBonusBubble")) bonus_->CharacterMsgs.push_back(bubble);
+    for (GameObject* pose : reader_.numbered("DailyBonusChef")) bonus_->CharactersList.push_back(pose);
+    bonus_->claimRewardImage = componentOn<Image>("DailyBonusGift");
+    bonus_->ClaimButton = find("DailyBonusClaim");
+    bonus_->DoubleRewardButton = find("DailyBonusDouble");
+    if (Text* reward = componentOn<Text>("DailyBonusReward")) bonus_->TextReward = reward->gameObject();
+    bonus_->reward = readTexts(value("dailyBonusRewards"));
+    bonus_->price = readTexts(value("dailyBonusPrices"));
+    if (wheel_) {
+      wheel_->mainMenuUI = ui_;
+      wheel_->dailySpin = find("SpinWheelDialogue");
+      wheel_->claimRewardDialogue = find("SpinWheelClaimDialogue");
+      wheel_->spin = find("SpinWheelPicture");
+      wheel_->claimRewardImage = componentOn<Image>("SpinWheelClaimImage");
+      wheel_->reward = readTexts(value("wheelRewards"));
+      for (const std::string& name : readTexts(value("wheelCurves"))) {
+        if (std::optional<Ease> curve = easeNamed(name))
+          wheel_->animationCurves.push_back(*curve);
+        else
+          Log::error("Menu scene: the wheel's curve '" + name + "' is not an easing curve; it is left out.");
+      }
+    }
+    if (gifts_) wireGiftBox(*gifts_);
+  }
+
+  void wireGiftBox(GenerateGifts& gifts) {
+    gifts.levelManager = map_;
+    gifts.BonusLevel3OonEachSubLevel = find("GiftBoxPanel");
+    for (GameObject* icon : reader_.numbered("GiftBoost")) gifts.boostGifts.push_back(icon);
+    for (GameObject* icon : reader_.numbered("GiftCurrency")) gifts.currencyGifts.push_back(icon);
+    gifts.coinOrDiamondToMove = find("GiftFlyingCurrency");
+    gifts.boosterToMove = find("GiftFlyingBoost");
+    gifts.gemsPoints = pathPoints("GemsPoints");
+    gifts.coinsPoints = pathPoints("CoinsPoints");
+    gifts.TicketsPoints = pathPoints("TicketsPoints");
+    gifts.giftPoints = pathPoints("GiftPoints");
+    gifts.boostEndPoints = pathPoints("BoostEndPoints");
+    gifts.storeButton = find("MapStoreButton");
+    gifts.CollectRewardButton = find("GiftClaimButton");
+    for (const char* name : {"GiftParticles", "GiftStars"})
+      if (GameObject* effect = find(name)) effect->addComponent<ParticleEffect>();
+    gifts.particles = find("GiftParticles");
+    gifts.particleStars = find("GiftStars");
+    gifts.popup = find("GiftBoxPicture");
+    gifts.sunburst = find("GiftSunburst");
+    if (GameObject* lid = find("GiftBoxCover")) {
+      auto* path = lid->addComponent<PathAnimation>();
+      path->points = pathPoints("GiftLidPath");
+      if (auto seconds = value("giftLidSeconds").asDouble()) path->duration = static_cast<float>(*seconds);
+      path->setEnabled(false);
+      gifts.cover = lid;
+    }
+    if (auto speed = value("giftSpeed").asDouble()) gifts.speed = static_cast<float>(*speed);
+  }
+
+  // A path of the layout's "paths" as world points.
+  std::vector<Vec3> pathPoints(const char* name) const {
+    std::vector<Vec3> points;
+    const JsonNode list = root_.member("paths").member(name);
+    for (size_t i = 0; i < list.count(); ++i)
+      if (auto point = readVector(list.at(i))) points.push_back(*point);
+    if (points.empty()) Log::error(str("Menu scene: the layout has no path '", name, "'."));
+    return points;
+  }
+
+  void addRewardOperations(std::map<std::string, SceneObjectReader::Operation>& operations) const {
+    const Ref<SpinWheel> wheel(wheel_);
+    const Ref<NuDailyBonus> bonus(bonus_);
+    const Ref<GenerateGifts> gifts(gifts_);
+    operations["clickOnSpinbutton"] = SceneObjectReader::callOn(wheel, &SpinWheel::clickOnSpinbutton);
+    operations["SpinWheel.giveReward"] = SceneObjectReader::callOn(wheel, &SpinWheel::giveReward);
+    operations["SpinWheel.clickOnCrossButton"] = SceneObjectReader::callOn(wheel, &SpinWheel::clickOnCrossButton);
+    operations["NuDailyBonus.giveReward"] = SceneObjectReader::callOn(bonus, &NuDailyBonus::giveReward);
+    operations["OnDoubleRewardClicked"] = SceneObjectReader::callOn(bonus, &NuDailyBonus::OnDoubleRewardClicked);
+    operations["NuDailyBonus.clickOnCrossButton"] = SceneObjectReader::callOn(bonus, &NuDailyBonus::clickOnCrossButton);
+    operations["OnBoxClicked"] = SceneObjectReader::callOn(gifts, &GenerateGifts::OnBoxClicked);
+    operations["CollectReward"] = SceneObjectReader::callOn(gifts, &GenerateGifts::CollectReward);
+    operations["BonusLevel3OonEachSubLevelCross"] =
+        SceneObjectReader::callOn(gifts, &GenerateGifts::BonusLevel3OonEachSubLevelCross);
   }
 
   SceneObjectReader reader_;
