@@ -6,6 +6,8 @@
 #include <string>
 
 #include "data/ItemsEconomy.h"
+#include "level/GameManager.h"
+#include "platform/Engine.h"
 #include "menus/MenuHarness.h"
 #include "platform/AnalyticsService.h"
 #include "rewards/Boosts.h"
@@ -187,6 +189,28 @@ TEST_F(PreLevelBoostsTest, ALockedBoostShowsItsUnlockText) {
   EXPECT_FALSE(isShown("BoostInfoDialogue"));
   EXPECT_TRUE(isShown("TargetScreen"));
   EXPECT_EQ(economy().SET_GET_TOTAL_GEMS_OF_GAME(), 100);
+}
+
+// A boost switched on from the target screen is on in the level that Play loads, and the level's
+// end switches it off.
+TEST_F(PreLevelBoostsTest, ABoostFromTheMapDoublesTheLevelsCoinsUntilItsEnd) {
+  onTheMap(10, 0);
+  economy().SET_GET_TOTAL_BOOST_DOUBLE_COINS(1);
+  targetScreenOf(10);
+  tapOnScreen("Boost3");
+  ASSERT_EQ(Prefs::getInt(GameConstants::doubleCoins), 1);
+  tapOnScreen("TargetPlayButton");
+  for (int frames = 0; frames < 30 && engine.scenes().activeSceneName() == kMenuScene; ++frames) step();
+  ASSERT_EQ(engine.scenes().activeSceneName(), "IndianTables");
+  step(2);
+  GameManager* level = engine.findObjectOfType<GameManager>();
+  ASSERT_NE(level, nullptr);
+  EXPECT_TRUE(level->doubleCoinsOn);
+  EXPECT_TRUE(isShown("PowerUpIcon3"));
+  level->timeEndOfLevel();
+  stepSeconds(6);
+  EXPECT_EQ(Prefs::getInt(GameConstants::doubleCoins), 0);
+  EXPECT_EQ(economy().SET_GET_TOTAL_BOOST_DOUBLE_COINS(), 0);
 }
 
 }  // namespace
