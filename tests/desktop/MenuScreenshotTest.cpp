@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "menus/LevelManager.h"
@@ -19,6 +20,7 @@
 #include "scenes/MenuScene.h"
 #include "services/AdsManager.h"
 #include "services/Consent.h"
+#include "services/RemoteValues.h"
 
 namespace zestoria::test {
 namespace {
@@ -33,6 +35,8 @@ class ScreenshotMenuTest : public ::testing::Test {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
       GTEST_SKIP() << "no display: the screenshot test runs under xvfb-run (package xvfb)";
     Log::setQuiet(true);
+    RemoteValues::discardInstance();  // an earlier test's object would keep that test's backend
+    MainThreadQueue::drain();
     Services::useRecorders();
     std::string error;
     if (!window.open(DesktopWindow::Settings{960, 540, false}, error)) GTEST_SKIP() << error;
