@@ -40,17 +40,6 @@ class PreLevelBoostsTest : public MenuTest {
     stepSeconds(0.5);
   }
   static ItemsEconomy& economy() { return *ItemsEconomy::instance; }
-  static long spendEvents(int64_t amount) {
-    const auto& events = Services::recordedAnalytics()->events;
-    return std::count_if(events.begin(), events.end(), [&](const auto& e) {
-      const int64_t* value = std::get_if<int64_t>(&e.value);
-      return e.name == "spend_virtual_currency" && e.parameter == "gems" && value && *value == amount;
-    });
-  }
-  static long designEvents(const std::string& name) {
-    const auto& events = Services::recordedAnalytics()->events;
-    return std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
-  }
 };
 
 // With stock, a tap switches the boost on for the coming level and a second puts it back.
@@ -90,7 +79,7 @@ TEST_F(PreLevelBoostsTest, ExactlyThePriceBuysABoostThatGoesOnAtOnce) {
   EXPECT_EQ(economy().SET_GET_TOTAL_BOOST_DOUBLE_COINS(), 0);
   EXPECT_EQ(Prefs::getInt(GameConstants::doubleCoins), 1);
   EXPECT_EQ(label("GemsText"), "0");
-  EXPECT_EQ(spendEvents(35), 2) << "the wallet's and the dialog's";
+  EXPECT_EQ(currencyEvents("spend_virtual_currency", "gems", 35), 2) << "the wallet's and the dialog's";
   stepSeconds(1);
   EXPECT_FALSE(isShown("BoostDialogue"));
   EXPECT_TRUE(isShown("TargetScreen"));
@@ -148,7 +137,7 @@ TEST_F(PreLevelBoostsTest, TheTwoShowingsAfterUnlockAreFreeAndAClosedDialogCount
   tapOnScreen("BoostFreeButton");
   EXPECT_EQ(economy().SET_GET_TOTAL_BOOST_INSTANT_COOK(), 0);
   EXPECT_EQ(Prefs::getInt(GameConstants::instantOfStoves), 1);
-  EXPECT_EQ(spendEvents(0), 2);
+  EXPECT_EQ(currencyEvents("spend_virtual_currency", "gems", 0), 2);
   stepSeconds(1);
   EXPECT_TRUE(isShown("Boost1On"));
 }

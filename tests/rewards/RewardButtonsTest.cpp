@@ -24,10 +24,6 @@ class RewardButtonsTest : public MenuTest {
     loadMenu();
     skipSplash();
   }
-  static long designEvents(const std::string& name) {
-    const auto& events = Services::recordedAnalytics()->events;
-    return std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
-  }
 };
 
 TEST_F(RewardButtonsTest, EachButtonPaysItsRewardAndFliesItsIcon) {

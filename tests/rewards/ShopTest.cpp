@@ -43,17 +43,6 @@ class ShopTest : public MenuTest {
     Services::recordedRemoteValues()->activate();
   }
   static int32_t gems() { return ItemsEconomy::instance->SET_GET_TOTAL_GEMS_OF_GAME(); }
-  static long currencyEvents(const std::string& name, const std::string& currency, int64_t amount) {
-    const auto& events = Services::recordedAnalytics()->events;
-    return std::count_if(events.begin(), events.end(), [&](const auto& e) {
-      const int64_t* value = std::get_if<int64_t>(&e.value);
-      return e.name == name && e.parameter == currency && value && *value == amount;
-    });
-  }
-  static long designEvents(const std::string& name) {
-    const auto& events = Services::recordedAnalytics()->events;
-    return std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
-  }
   Shop& shop() const { return *object("ShopDialogue")->getComponent<Shop>(); }
 };
 
