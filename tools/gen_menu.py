@@ -224,7 +224,7 @@ def boost_place(index, component, sprite):
     # Children 0 and 1 are what the boost switches: shown while on, shown while off.
     name = f"Boost{index}"
     return {"name": name, "position": [-270 + 180 * index, -200], "size": [130, 130], "sprite": "boostSlot",
-            "component": component, "children": [
+            "color": "#9E9E9E", "component": component, "children": [
                 {"name": f"{name}On", "position": [40, 40], "size": [48, 48], "sprite": "iconCheck", "tap": False,
                  "active": False},
                 {"name": f"{name}Off", "size": [10, 10], "active": False},
@@ -567,21 +567,7 @@ def tree():
             label("AchievementsTitle", [0, 300], [800, 90], "Achivements", 64, textColor="#FFFFFF"),
             dialog("AchievementsList", [900, 500], [label("AchievementsEmpty", [0, 0], [800, 200], "Serve 1000 customers", 44)]),
             button("AchievementsClose", [0, -380], [300, 96], "buttonGrey", "Close", "clickOnHideAchievments")]},
-        layer("ShopLayer", dialog("ShopDialogue", [1100, 700], [
-            label("ShopTitle", [0, 280], [600, 80], "Shop", 60),
-            {"name": "ShopTab0", "position": [-300, 180], "size": [300, 96], "sprite": "buttonGrey", "text": "Coins",
-             "fontSize": 40, "textColor": "#FFFFFF", "button": "clickOnEnableMode(0)"},
-            {"name": "ShopTab1", "position": [0, 180], "size": [300, 96], "sprite": "buttonGrey", "text": "Gems",
-             "fontSize": 40, "textColor": "#FFFFFF", "button": "clickOnEnableMode(1)"},
-            {"name": "ShopTab2", "position": [300, 180], "size": [300, 96], "sprite": "buttonGrey", "text": "Boosts",
-             "fontSize": 40, "textColor": "#FFFFFF", "button": "clickOnEnableMode(2)"},
-            {"name": "ShopPanel0", "position": [0, -20], "size": [900, 260], "children": [
-                label("ShopPanel0Text", [0, 0], [800, 200], "Coins", 44)]},
-            {"name": "ShopPanel1", "position": [0, -20], "size": [900, 260], "active": False, "children": [
-                label("ShopPanel1Text", [0, 0], [800, 200], "Gems", 44)]},
-            {"name": "ShopPanel2", "position": [0, -20], "size": [900, 260], "active": False, "children": [
-                label("ShopPanel2Text", [0, 0], [800, 200], "Boosts", 44)]},
-            close("ShopClose", "ShopDialogue", pos=[0, -280])]),
+        layer("ShopLayer", shop_dialog(),
             # The energy dialog shares the shop's backdrop.
             dialog("EnergyDialogue", [760, 560], [
                 label("EnergyDialogueTitle", [0, 200], [600, 80], "Get Energy", 56),
@@ -794,6 +780,141 @@ def add_rewards(doc):
     doc["sprites"].update(REWARD_SPRITES)
     doc["values"].update(reward_values())
     doc["paths"] = {**doc["paths"], **GIFT_PATHS}
+# ---- The shop, the boost dialogs of the target screen and the map's reward buttons.
+
+SHOP_SPRITES = {
+    "shopOverlay": {"shape": "roundrect", "color": "#555555DD", "size": [200, 80]},
+    "shopColumn": {"shape": "roundrect", "color": "#FFE7B3", "size": [230, 330]},
+    "iconVideoSmall": {"emoji": "🎬", "size": [40, 40]},
+}
+
+# The boosts tab, left to right: column name, sprite, caption, purchase operation. The shop's
+# arrays take these columns in three orders of their own (src/scenes/ShopWiring.cpp).
+SHOP_BOOSTS = [("ShopNoBurn", "boostNoBurn", "No Burn", "OnNoBurnBoostClicked"),
+               ("ShopHappyCustomer", "boostHappyCustomer", "Happy Customer", "OnHappyCustomerBoostClicked"),
+               ("ShopInstantCook", "boostInstantCook", "Instant Cook", "OnInstantCookBoostClicked"),
+               ("ShopDoubleCoins", "boostDoubleCoins", "Double Coins", "OnDoubelCoinsBoostClicked")]
+
+# What the target screen's boost places say in their dialogs (language keys), in place order.
+BOOST_TEXTS = [
+    ["This Power up will Not let anything Burn", "Unlock after Level 5"],
+    ["This Power up will use for instant cooking", "Unlock after Level 7"],
+    ["This Power up will not let any customer get angry", "Unlock after Level 9"],
+    ["This Power up will give you double coins", "Unlock after Level 10"],
+]
+
+# World points from each reward button to its counter (the wallet bar's icons, the buffet tickets).
+REWARD_PATHS = {
+    "RewardedCoinsPath": [[-820, 240], [-770, 440]],
+    "RewardedGemsPath": [[-560, 360], [-370, 440]],
+    "RewardedTicketPath": [[400, -200], [820, -420]],
+}
+
+
+def shop_boost_column(index, name, sprite, caption, op):
+    price = [{"name": f"{name}Gem", "position": [-55, 0], "size": [44, 44], "sprite": "iconGems", "tap": False}]
+    return {"name": name, "position": [-375 + 250 * index, -10], "size": [230, 330], "sprite": "shopColumn",
+            "tap": False, "children": [
+                label(f"{name}Caption", [0, 130], [220, 50], caption, 30, localized="text"),
+                {"name": f"{name}Icon", "position": [0, 40], "size": [90, 90], "sprite": sprite, "tap": False},
+                {"name": f"{name}Stars", "position": [0, 40], "size": [130, 130]},
+                {"name": f"{name}Badge", "position": [65, 85], "size": [50, 50], "sprite": "counterBadge",
+                 "tap": False, "children": [label(f"{name}Level", [0, 0], [50, 50], "0", 30, textColor="#FFFFFF")]},
+                {"name": f"{name}Buy", "position": [0, -90], "size": [200, 80], "sprite": "buttonGreen", "button": op,
+                 "children": price + [label(f"{name}Price", [25, 0], [110, 60], "0", 36, textColor="#FFFFFF")]},
+                # Over the buy button while the boost is too dear; taps go through to the button.
+                {"name": f"{name}Overlay", "position": [0, -90], "size": [200, 80], "sprite": "shopOverlay",
+                 "tap": False, "active": False, "children": [
+                     dict(price[0], name=f"{name}OverlayGem"),
+                     label(f"{name}OverlayPrice", [25, 0], [110, 60], "0", 36, textColor="#BBBBBB")]}]}
+
+
+def shop_dialog():
+    """The shop: coins, gems and boosts tabs."""
+    tabs = [button(f"ShopTab{i}", [-300 + 300 * i, 200], [300, 96], "buttonGrey", text, f"clickOnEnableMode({i})",
+                   localized="text") for i, text in enumerate(["Coins", "Gems", "Boosts"])]
+    coins = {"name": "ShopPanel0", "position": [0, -40], "size": [1000, 330], "children": [
+        label("ShopPanel0Text", [0, 110], [900, 70], "Watch a video for free coins", 44, localized="text"),
+        {"name": "ShopCoinsIcon", "position": [-70, 10], "size": [80, 80], "sprite": "iconCoins", "tap": False},
+        label("ShopCoinsText", [50, 10], [160, 70], "0", 52),
+        button("ShopFreeCoinsButton", [0, -100], [360, 96], "buttonGreen", "Watch", "Shop.clickOnGetFreeCoins",
+               localized="text", children=[
+                   {"name": "ShopFreeCoinsVideo", "position": [-140, 0], "size": [40, 40], "sprite": "iconVideoSmall",
+                    "tap": False}])]}
+    gems = {"name": "ShopPanel1", "position": [0, -40], "size": [1000, 330], "active": False, "children": [
+        label("ShopPanel1Text", [0, 110], [900, 70], "Finish levels to earn more gems", 44, localized="text"),
+        {"name": "ShopGemsIcon", "position": [-70, 0], "size": [80, 80], "sprite": "iconGems", "tap": False},
+        label("ShopGemsText", [50, 0], [160, 70], "0", 52)]}
+    boosts = {"name": "ShopPanel2", "position": [0, -40], "size": [1000, 330], "active": False, "children": [
+        shop_boost_column(i, *row) for i, row in enumerate(SHOP_BOOSTS)]}
+    return dialog("ShopDialogue", [1100, 740], [
+        label("ShopTitle", [0, 310], [600, 80], "Shop", 60, localized="text"), *tabs, coins, gems, boosts,
+        close("ShopClose", "ShopDialogue", pos=[0, -310])])
+
+
+def boost_dialogs():
+    """The target screen's boost dialogs, over its layer: buy (free, paid or gems missing) and the
+    information of a locked boost."""
+    buy = dialog("BoostDialogue", [760, 560], [
+        label("BoostDialogueTitle", [0, 220], [600, 80], "Boost", 56, localized="text"),
+        {"name": "BoostInformationPart", "position": [0, 90], "size": [640, 150], "active": False, "children": [
+            label("BoostStatementText", [0, 0], [640, 140], "", 38)]},
+        {"name": "BoostMissingGems", "position": [0, -30], "size": [600, 60], "active": False, "children": [
+            label("BoostMissingCaption", [-60, 0], [380, 60], "Gems needed:", 38, localized="text"),
+            label("BoostMissingText", [170, 0], [100, 60], "", 40, textColor="#D9534F")]},
+        {"name": "BoostBuyButton", "position": [0, -140], "size": [320, 96], "sprite": "buttonGreen",
+         "button": "BoostsManager.clickOnOkButton", "active": False, "children": [
+             {"name": "BoostBuyGem", "position": [-80, 0], "size": [56, 56], "sprite": "iconGems", "tap": False},
+             label("BoostPriceText", [30, 0], [160, 80], "", 44, textColor="#FFFFFF", active=False)]},
+        button("BoostGetGemsButton", [0, -140], [320, 96], "buttonBlue", "Get gems", "BoostsManager.clickOnOkButton",
+               localized="text", active=False),
+        # Over the paid buttons and the missing gems, which an earlier dialog may have left shown.
+        button("BoostFreeButton", [0, -90], [620, 200], "buttonGreen", "Try it free!", "BoostsManager.clickOnOkButton", font=56,
+               localized="text", active=False),
+        button("BoostDialogueClose", [340, 240], [70, 70], "buttonRound", "X", "BoostsManager.clickOnCrossButtn", "BoostDialogue",
+               font=36)])
+    info = dialog("BoostInfoDialogue", [760, 460], [
+        label("BoostInfoText", [0, 60], [640, 200], "", 44),
+        button("BoostInfoOk", [0, -140], [300, 96], "buttonGreen", "OK", "BoostsManager.clickOnCrossButtn", "BoostInfoDialogue",
+               localized="text")])
+    return layer("BoostsLayer", buy, info)
+
+
+def reward_button(name, pos, sprite):
+    """A map button that pays its reward for a rewarded video (its component takes the tap)."""
+    return {"name": name, "position": pos, "size": [110, 110], "sprite": "buttonRound", "children": [
+        {"name": f"{name}Icon", "size": [72, 72], "sprite": sprite, "tap": False},
+        {"name": f"{name}Video", "position": [35, -35], "size": [40, 40], "sprite": "iconVideoSmall", "tap": False}]}
+
+
+def flyer(name, sprite):
+    return {"name": name, "size": [72, 72], "sprite": sprite, "tap": False, "active": False}
+
+
+def add_shop_and_rewards(nodes):
+    index = next(i for i, node in enumerate(nodes) if node.get("name") == "TargetLayer")
+    nodes.insert(index + 1, boost_dialogs())
+    find_node(nodes, "LevelSelection")["children"].extend([
+        reward_button("RewardedCoinsButton", [-840, 120], "iconCoins"),
+        reward_button("RewardedGemsButton", [-840, 260], "iconGems")])
+    find_node(nodes, "BarPanel")["children"].extend([flyer("RewardedCoinsFlyer", "iconCoins"),
+                                                     flyer("RewardedGemsFlyer", "iconGems")])
+    find_node(nodes, "TicketsPopup")["children"].append(
+        {"name": "RewardedTicketButton", "position": [0, -35], "size": [360, 80], "sprite": "buttonGreen",
+         "text": "Watch for a ticket", "fontSize": 36, "textColor": "#FFFFFF", "localized": "text", "children": [
+             {"name": "RewardedTicketVideo", "position": [-150, 0], "size": [40, 40], "sprite": "iconVideoSmall",
+              "tap": False}]})
+    # Beside the popup, so it flies on over the map while the popup stays.
+    find_node(nodes, "TicketsLayer")["children"].append(flyer("RewardedTicketFlyer", "iconTicket"))
+    # The three boosts after the first point at themselves on their first showing.
+    for i in range(1, 4):
+        find_node(nodes, f"Boost{i}")["children"].append(
+            {"name": f"Boost{i}Arrow", "position": [0, 110], "size": [60, 60], "sprite": "iconArrow", "tap": False,
+             "active": False})
+
+
+def shop_values():
+    return {"boostTexts": BOOST_TEXTS}
 
 
 # ---- Splash video, map decorations and the achievement records ------------------------------
@@ -932,9 +1053,10 @@ def main():
     args = parser.parse_args()
     tree_nodes = tree()
     add_decorations(tree_nodes)
+    add_shop_and_rewards(tree_nodes)
     mark_translated(tree_nodes)
     doc = {
-        "sprites": {**SPRITES, **DECORATION_SPRITES},
+        "sprites": {**SPRITES, **DECORATION_SPRITES, **SHOP_SPRITES},
         "values": {
             "lockImage": "levelLocked", "unlockLevelStone": "levelOpen", "completeLevelStone": "levelComplete",
             "levelCounterStarSprite": ["starEmpty", "starEarned"],
@@ -944,10 +1066,12 @@ def main():
             "energyRefillTimer": 30, "energyBuyAndAdd": 5, "gemsPerEnergy": 10,
             "levelColumns": ["level", "view", "x", "y", "requiredKeys", "slotKeys", "valueOfScroll"],
             **level_start_values(),
+            **shop_values(),
         },
         "tree": tree_nodes,
         "levels": level_rows(),
         "paths": PATHS,
+        "rewardPaths": REWARD_PATHS,
         "components": components(),
         "upgradeShop": upgrade_shop_data(),
     }

@@ -11,7 +11,7 @@ class RewardedCoins final : public RewardedVideoButton {
   Z_COMPONENT(RewardedCoins)
 
  public:
-  static constexpr Row kRow{"COINSREWARDED", Currency::Coins, 0, "ad_reward_coins"};
+  static constexpr Row kRow{"COINSREWARDED", Currency::Coins, 0, "ad_reward_coins", 0.1f};
   RewardedCoins() : RewardedVideoButton(kRow) {}
 
   Ref<MainMenuUI> _mainMenuUI;

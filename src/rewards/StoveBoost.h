@@ -1,4 +1,5 @@
 #pragma once
+#include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "rewards/Boosts.h"
 
@@ -9,7 +10,19 @@ class StoveBoost final : public Boosts {
   Z_COMPONENT(StoveBoost)
 
  public:
-  static constexpr Row kRow{"NoBurnBoost", &ItemsEconomy::SET_GET_TOTAL_BOOST_NO_BURN, 5};
+  static constexpr Row kRow{"NoBurnBoost",
+                            &ItemsEconomy::SET_GET_TOTAL_BOOST_NO_BURN,
+                            &ItemsEconomy::SET_GET_TOTAL_BOOST_NO_BURN,
+                            &ItemsEconomy::SUBTRACT_TOTAL_BOOST_NO_BURN,
+                            5,
+                            &GameConstants::noBurnBoostFirstUse,
+                            kBoostTest1,
+                            &GameConstants::autoOfStoves,
+                            1,
+                            "noburn_boost_enable",
+                            "noburn_boost_purchased",
+                            "NoBurnBoostDialogOpen",
+                            false};
   StoveBoost() : Boosts(kRow) {}
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "rewards/Boosts.h"
 
@@ -9,7 +10,19 @@ class StoveInstantBoost final : public Boosts {
   Z_COMPONENT(StoveInstantBoost)
 
  public:
-  static constexpr Row kRow{"InstantCookBoost", &ItemsEconomy::SET_GET_TOTAL_BOOST_INSTANT_COOK, 7};
+  static constexpr Row kRow{"InstantCookBoost",
+                            &ItemsEconomy::SET_GET_TOTAL_BOOST_INSTANT_COOK,
+                            &ItemsEconomy::SET_GET_TOTAL_BOOST_INSTANT_COOK,
+                            &ItemsEconomy::SUBTRACT_TOTAL_BOOST_INSTANT_COOK,
+                            7,
+                            &GameConstants::instantCookBoostFirstUse,
+                            kBoostTest2,
+                            &GameConstants::instantOfStoves,
+                            2,
+                            "instantcook_boost_enable",
+                            "instantcook_boost_purchased",
+                            "instantcook_boost_dialog_open",
+                            true};
   StoveInstantBoost() : Boosts(kRow) {}
 };
 

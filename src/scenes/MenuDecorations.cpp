@@ -91,10 +91,11 @@ const std::map<std::string, Attach>& attachers() {
   return kAttachers;
 }
 
-// Each path is an object of its name holding its points, under one root that draws nothing.
-void buildPaths(SceneObjectReader& reader, const JsonNode& paths) {
+}  // namespace
+
+void buildPaths(SceneObjectReader& reader, const JsonNode& paths, const std::string& holderName) {
   if (!paths.valid()) return;
-  GameObject* holder = reader.create("MenuPaths", nullptr);
+  GameObject* holder = reader.create(holderName, nullptr);
   for (size_t i = 0; i < paths.count(); ++i) {
     const JsonNode list = paths.at(i);
     auto* path = reader.create(list.memberName(), holder)->addComponent<PointPath>();
@@ -105,10 +106,8 @@ void buildPaths(SceneObjectReader& reader, const JsonNode& paths) {
   }
 }
 
-}  // namespace
-
 void buildMenuDecorations(SceneObjectReader& reader, const JsonNode& root) {
-  buildPaths(reader, root.member("paths"));
+  buildPaths(reader, root.member("paths"), "MenuPaths");
   const JsonNode entries = root.member("components");
   for (size_t i = 0; i < entries.count(); ++i) {
     const JsonNode entry = entries.at(i);

@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "platform/PathAnimation.h"
+#include "platform/PointPath.h"
 #include "platform/Resources.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
@@ -29,6 +30,9 @@
 #include "rewards/GenerateGifts.h"
 #include "rewards/NuDailyBonus.h"
 #include "rewards/SetProfileValues.h"
+#include "rewards/RewardedCoins.h"
+#include "rewards/RewardedGems.h"
+#include "rewards/RewardedTicket.h"
 #include "rewards/Shop.h"
 #include "rewards/SpinWheel.h"
 #include "rewards/StoveBoost.h"
@@ -39,6 +43,7 @@
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneData.h"
 #include "scenes/SceneObjectReader.h"
+#include "scenes/ShopWiring.h"
 #include "services/Consent.h"
 #include "services/NotificationExample.h"
 #include "upgrades/UpgradeItemsManager.h"
@@ -48,7 +53,6 @@ namespace {
 
 constexpr const char* kSceneData = "scenes/menu";
 constexpr int kWorlds = 5;
-constexpr int kShopTabs = 3;
 constexpr int kBoosts = 4;
 // The stock each boost place raises on a purchase: no burn, instant cooking, no angry customers,
 // double coins.
@@ -261,18 +265,10 @@ class MenuBuilder final {
       energy_->textForEnergyRefillTimer = componentOn<Text>("RefillTimer");
       energy_->fullEnergyText = componentOn<Text>("FullEnergyText");
     }
-    if (shop_) {
-      shop_->levelManager = map_;
-      for (int t = 0; t < kShopTabs; ++t) {
-        shop_->gemsAndCoins.push_back(find("ShopPanel" + std::to_string(t)));
-        shop_->coinsAndGemsImages.push_back(componentOn<Image>("ShopTab" + std::to_string(t)));
-        shop_->EnableButtons.push_back("buttonGrey");
-        shop_->DisableButtons.push_back("buttonGreen");
-      }
-    }
     wireRewards();
     if (comingUp_) comingUp_->pageToOpen = find("ComingUpPage");
     wireLevelStart();
+    wireShopAndRewards();
   }
 
   // The upgrade shop, the boost places, the gift box and the tutorial hand.
@@ -291,6 +287,71 @@ class MenuBuilder final {
       boosts_->boosts.push_back(boost);
     }
     if (tutorial_) tutorial_->hand = find("MenuTutorialHand");
+  }
+
+  // The shop, the boost dialogs of the target screen and the map's reward buttons.
+  void wireShopAndRewards() {
+    if (shop_) {
+      shop_->levelManager = map_;
+      wireShop(*shop_, reader_);
+    }
+    BoostsManager& dialogs = *boosts_;
+    dialogs.bootsDialogue = find("BoostDialogue");
+    dialogs.dialogueInformationPart = find("BoostInformationPart");
+    dialogs.dialogueInformation = find("BoostInfoDialogue");
+    dialogs.moreCoinsRequiredObject = find("BoostMissingGems");
+    dialogs.shop = find("ShopDialogue");
+    dialogs.buyGemsButton = find("BoostGetGemsButton");
+    dialogs.buyBoostButton = find("BoostBuyButton");
+    dialogs.getFreeButton = find("BoostFreeButton");
+    dialogs.textForStatment = componentOn<Text>("BoostStatementText");
+    dialogs.textOfInformation = componentOn<Text>("BoostMissingText");
+    dialogs.informationOfunlockItem = componentOn<Text>("BoostInfoText");
+    dialogs.priceText = componentOn<Text>("BoostPriceText");
+    const JsonNode texts = value("boostTexts");
+    for (int b = 0; b < kBoosts; ++b) {
+      Boosts* boost = componentOn<Boosts>("Boost" + std::to_string(b));
+      if (!boost) continue;
+      const std::vector<std::string> both = readTexts(texts.at(static_cast<size_t>(b)));
+      if (both.size() == 2) {
+        boost->textForStatemt = both[0];
+        boost->unlockReqString = both[1];
+      } else {
+        Log::error(str("Menu scene: values.boostTexts has no description and unlock text for Boost", b, "."));
+      }
+      if (b == 0)
+        boost->targetScreenBoostTutorial = find("TargetBoostHint");
+      else
+        boost->pointingArrow = find("Boost" + std::to_string(b) + "Arrow");
+    }
+
+    buildPaths(reader_, root_.member("rewardPaths"), "RewardPaths");
+    GameObject* paths = find("RewardPaths");
+    auto path = [&](const std::string& name) -> PointPath* {
+      GameObject* object = paths ? paths->findChild(name) : nullptr;
+      return object ? object->getComponent<PointPath>() : nullptr;
+    };
+    auto flight = [&](RewardedVideoButton& button, const std::string& name) {
+      button.gemsButton = button.gameObject();
+      button.GemsImg = find(name + "Flyer");
+      button.gemsPoints = path(name + "Path");
+    };
+    if (GameObject* coinsButton = find("RewardedCoinsButton")) {
+      auto* coins = coinsButton->addComponent<RewardedCoins>();
+      coins->_mainMenuUI = ui_;
+      flight(*coins, "RewardedCoins");
+    }
+    if (GameObject* gemsButton = find("RewardedGemsButton")) {
+      auto* gems = gemsButton->addComponent<RewardedGems>();
+      gems->_mainMenuUI = ui_;
+      flight(*gems, "RewardedGems");
+    }
+    if (GameObject* ticketButton = find("RewardedTicketButton")) {
+      auto* ticket = ticketButton->addComponent<RewardedTicket>();
+      ticket->ticketsText = componentOn<Text>("TicketsText");
+      ticket->parent = find("TicketsPopup");
+      flight(*ticket, "RewardedTicket");
+    }
   }
 
   void wireMap(LevelManager& map) {
@@ -486,10 +547,11 @@ class MenuBuilder final {
       operations["ShowWhatsnewNextPopupClicked(" + std::to_string(page) + ")"] = [map, page](GameObject*) {
         if (map.alive()) map->ShowWhatsnewNextPopupClicked(page);
       };
-    for (int t = 0; t < kShopTabs; ++t)
-      operations["clickOnEnableMode(" + std::to_string(t) + ")"] = [shop, t](GameObject*) {
-        if (shop.alive()) shop->clickOnEnableMode(t);
-      };
+    for (auto& [name, operation] : shopOperations(shop)) operations[name] = operation;
+    const Ref<BoostsManager> boosts(boosts_);
+    operations["BoostsManager.clickOnOkButton"] = SceneObjectReader::callOn(boosts, &BoostsManager::clickOnOkButton);
+    operations["BoostsManager.clickOnCrossButtn"] =
+        SceneObjectReader::callOnWith(boosts, &BoostsManager::clickOnCrossButtn);
     addUpgradeShopOperations(operations, upgrades_);
     addRewardOperations(operations);
     reader_.bindButtons(operations);

@@ -30,10 +30,12 @@
 #include "platform/ParticleEffect.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
+#include "rewards/Shop.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/RestaurantContext.h"
 #include "scenes/SceneData.h"
 #include "scenes/SceneObjectReader.h"
+#include "scenes/ShopWiring.h"
 #include "serving/BunManager.h"
 #include "serving/GolGapppayWater.h"
 #include "serving/PlateManager.h"
@@ -280,6 +282,18 @@ class RestaurantBuilder final : public RestaurantContext {
       for (GameObject* icon : numbered("PowerUpIcon")) powerUp_->powerUpImages.push_back(image(icon));
     }
     if (autoServe_) wireAutoServe(*autoServe_);
+    wireShopDialogue();
+  }
+
+  // The level's gem shop, opened by the extension offer and the auto-serve boost; it refreshes the
+  // level's wallet display. Its close is the controller's.
+  void wireShopDialogue() {
+    GameObject* dialog = findQuiet("ShopDialogue");
+    if (!dialog) return;
+    auto* shop = dialog->addComponent<Shop>();
+    shop->gameManager = gm_;
+    wireShop(*shop, reader_);
+    for (auto& [name, operation] : shopOperations(shop)) addOperation(name, std::move(operation));
   }
 
   // The auto-serve button's dialogs (restaurant.json, AutoServeInfoLayer and AutoServeLayer); its gem

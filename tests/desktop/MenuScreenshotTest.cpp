@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
 #include "platform/Prefs.h"
 #include "platform/Services.h"
 #include "menus/LevelManager.h"
@@ -19,6 +20,7 @@
 #include "scenes/MenuScene.h"
 #include "services/AdsManager.h"
 #include "services/Consent.h"
+#include "services/RemoteValues.h"
 
 namespace zestoria::test {
 namespace {
@@ -33,6 +35,8 @@ class ScreenshotMenuTest : public ::testing::Test {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
       GTEST_SKIP() << "no display: the screenshot test runs under xvfb-run (package xvfb)";
     Log::setQuiet(true);
+    RemoteValues::discardInstance();  // an earlier test's object would keep that test's backend
+    MainThreadQueue::drain();
     Services::useRecorders();
     std::string error;
     if (!window.open(DesktopWindow::Settings{960, 540, false}, error)) GTEST_SKIP() << error;
@@ -159,6 +163,52 @@ TEST_F(ScreenshotMenuTest, TheMapWithLevelOneDoneAndLevelFoursTargetScreen) {
   const Vec3 upgrade = engine.findObject("UpgradeButton")->transform().position();
   EXPECT_TRUE(isButtonBlue(at(target, {upgrade.x - 80, upgrade.y}))) << "the upgrade button";
   SDL_FreeSurface(target);
+}
+
+// Level 8's target screen: the two open boosts on white places, the locked ones grey with their
+// locks; then the shop's boosts tab with 27 gems, the two dearer boosts under their overlays.
+TEST_F(ScreenshotMenuTest, TheTargetScreensBoostsAndTheShopsBoostsTab) {
+  returningPlayer();
+  for (int n = 1; n <= 8; ++n) Prefs::setInt("LevelNumber" + std::to_string(n), 1);
+  for (const char* key : {"noBurnStoveBoostFirstUse", "instantCookBoostFirstUse", "BoostTest1", "BoostTest2",
+                          "TutorialToUpdateBoostItem"})
+    Prefs::setInt(key, 1);
+  Prefs::setInt("LevelNumberDailyBonus7", 1);  // its wheel was offered
+  Prefs::setInt("TotalGemsOfTheGame", 27);
+  loadMenu();
+  ItemsEconomy::instance->SET_GET_TOTAL_BOOST_NO_BURN(2);
+  ItemsEconomy::instance->initializeData(8, 1);
+  LevelManager::instance->showTargetScreen();
+  frames(60);
+  SDL_Surface* target = shoot("target-boosts");
+  ASSERT_NE(target, nullptr);
+  auto slot = [&](int b) {
+    const Vec3 p = engine.findObject("Boost" + std::to_string(b))->transform().position();
+    return at(target, {p.x - 40, p.y});  // inside the place, left of its picture (the screen at 0.75)
+  };
+  for (int b : {0, 1}) EXPECT_GT(slot(b).b, 245) << "open boost " << b << ": white, not the panel's cream";
+  for (int b : {2, 3}) EXPECT_LT(slot(b).r, 180) << "locked boost " << b;
+  SDL_FreeSurface(target);
+
+  LevelManager::instance->hideTargetScreen();
+  tapOn("GemsPlus");
+  frames(60);
+  tapOn("ShopTab2");
+  SDL_Surface* shop = shoot("shop-boosts");
+  ASSERT_NE(shop, nullptr);
+  auto buy = [&](const char* column) {
+    const Vec3 p = engine.findObject(std::string(column) + "Buy")->transform().position();
+    return at(shop, {p.x - 70, p.y});
+  };
+  for (const char* cheap : {"ShopNoBurn", "ShopInstantCook"}) {
+    const Rgb c = buy(cheap);
+    EXPECT_TRUE(c.g > c.r + 40) << cheap << ": the green buy button";
+  }
+  for (const char* dear : {"ShopHappyCustomer", "ShopDoubleCoins"}) {
+    const Rgb c = buy(dear);
+    EXPECT_FALSE(c.g > c.r + 40) << dear << ": under its overlay";
+  }
+  SDL_FreeSurface(shop);
 }
 
 }  // namespace

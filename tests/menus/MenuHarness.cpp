@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <variant>
+
+#include "platform/AnalyticsService.h"
 #include "platform/Engine.h"
+#include "platform/Services.h"
 
 namespace zestoria::test {
 namespace {
@@ -47,6 +52,19 @@ LevelManager& MenuTest::map() const {
   LevelManager* m = LevelManager::instance.get();
   EXPECT_NE(m, nullptr);
   return *m;
+}
+
+long MenuTest::designEvents(const std::string& name) {
+  const auto& events = Services::recordedAnalytics()->events;
+  return std::count_if(events.begin(), events.end(), [&](const auto& e) { return e.name == name; });
+}
+
+long MenuTest::currencyEvents(const std::string& name, const std::string& currency, int64_t amount) {
+  const auto& events = Services::recordedAnalytics()->events;
+  return std::count_if(events.begin(), events.end(), [&](const auto& e) {
+    const int64_t* value = std::get_if<int64_t>(&e.value);
+    return e.name == name && e.parameter == currency && value && *value == amount;
+  });
 }
 
 }  // namespace zestoria::test

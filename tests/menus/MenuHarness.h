@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "data/GameConstants.h"
@@ -66,6 +67,9 @@ class MenuTest : public CoreServicesTest {
   // A player's tap at the drawn centre of the object, which must be what the hit test finds there.
   void tapOnScreen(const std::string& name);
   LevelManager& map() const;
+  // How many analytics events of that name were sent; with a currency, of that currency and amount.
+  static long designEvents(const std::string& name);
+  static long currencyEvents(const std::string& name, const std::string& currency, int64_t amount);
 };
 
 }  // namespace zestoria::test
