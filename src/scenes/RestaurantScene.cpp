@@ -34,6 +34,7 @@
 #include "scenes/RestaurantContext.h"
 #include "scenes/SceneData.h"
 #include "scenes/SceneObjectReader.h"
+#include "platform/SceneBundles.h"
 #include "serving/BunManager.h"
 #include "serving/GolGapppayWater.h"
 #include "serving/PlateManager.h"
@@ -126,6 +127,8 @@ class RestaurantBuilder final : public RestaurantContext {
   // ---- Data
 
   JsonNode sceneSection(const JsonNode& root, const std::string& file) const {
+    // A loaded download bundle that gives this scene's section of the file replaces the built-in one.
+    if (JsonNode fromBundle = SceneBundles::section(sceneName_, file); fromBundle.isObject()) return fromBundle;
     JsonNode scenes = root.member("scenes");
     JsonNode section = scenes.member(sceneName_);
     if (auto like = section.member("like").asText()) section = scenes.member(*like);
