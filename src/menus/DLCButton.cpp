@@ -1,13 +1,13 @@
 #include "menus/DLCButton.h"
 
 #include "menus/ButtonExtension.h"
+#include "menus/SceneButton.h"
 #include "menus/LocalizedText.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/SceneBundles.h"
-#include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -134,14 +134,7 @@ void DLCButton::StopDownload() {
   if (button) button->setInteractable(true);
 }
 
-void DLCButton::LoadScene(const std::string& scene) {
-  SceneManager& scenes = SceneManager::current();
-  if (!scenes.hasScene(scene)) {
-    Log::error("DLCButton: there is no scene named '" + scene + "'");
-    return;
-  }
-  scenes.loadScene(scene);
-}
+void DLCButton::LoadScene(const std::string& scene) { loadSceneNamed(scene, "DLCButton"); }
 
 void DLCButton::setText(const std::string& key) {
   if (!dlcText) return;

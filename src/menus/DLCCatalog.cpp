@@ -1,13 +1,13 @@
 #include "menus/DLCCatalog.h"
 
 #include "menus/ButtonExtension.h"
+#include "menus/SceneButton.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/SceneBundles.h"
-#include "platform/SceneManager.h"
 #include "platform/Services.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
@@ -145,14 +145,7 @@ void DLCCatalog::ShowScenes() {
   }
 }
 
-void DLCCatalog::LoadAssetBundleScene(const std::string& sceneName) {
-  SceneManager& scenes = SceneManager::current();
-  if (!scenes.hasScene(sceneName)) {
-    Log::error("DLCCatalog: there is no scene named '" + sceneName + "'");
-    return;
-  }
-  scenes.loadScene(sceneName);
-}
+void DLCCatalog::LoadAssetBundleScene(const std::string& sceneName) { loadSceneNamed(sceneName, "DLCCatalog"); }
 
 // ---- DLC
 

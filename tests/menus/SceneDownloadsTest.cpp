@@ -12,6 +12,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Text.h"
 #include "platform/RecordingApplicationServices.h"
 #include "platform/RecordingDataFiles.h"
 #include "platform/SceneBundles.h"
@@ -264,6 +265,45 @@ TEST_F(DLCButtonTest, ATruncatedFileIsRemovedAndTheButtonOffersTheDownloadAgain)
 }
 
 // ---- The catalogue
+
+TEST_F(SceneDownloadsTest, TheCatalogueDownloadsAnItemAndOffersTheScenesOfItsBundles) {
+  Services::recordedApplication()->settings["downloadCatalogUrl"] = "https://content.test/dlc/catalog.txt";
+  start();
+  tapOnScreen("DownloadsButton");
+  step(2);
+  ASSERT_EQ(net().pendingAddress(), "https://content.test/dlc/catalog.txt");
+  net().answerText("Sea food<url>" + kBundleUrl + "?v=2\r\nn<url>http://h/..\n");
+  step(2);
+  tapOnScreen("DLCShowListButton");
+  step(2);
+  GameObject* list = object("DLCItemList");
+  ASSERT_EQ(list->childCount(), 1u);
+  DLC* item = list->child(0)->getComponent<DLC>();
+  EXPECT_EQ(item->nameText->text(), "Sea food");
+  EXPECT_EQ(item->filePath, "DLC/seafood.bundle");
+  ASSERT_TRUE(item->downloadButton->interactable());
+
+  item->downloadButton->click();
+  step();
+  ASSERT_EQ(net().pendingAddress(), kBundleUrl + "?v=2");
+  net().answerText(kBundle);
+  step(3);
+  EXPECT_EQ(files().files.at("DLC/seafood.bundle"), bytesOf(kBundle));
+  ASSERT_EQ(list->childCount(), 1u) << "the list is rebuilt";
+  DLC* downloaded = list->child(0)->getComponent<DLC>();
+  EXPECT_FALSE(downloaded->downloadButton->interactable());
+  EXPECT_FLOAT_EQ(downloaded->backGround->color().g, 1.0f);
+
+  tapOnScreen("DLCShowScenesButton");
+  step();
+  GameObject* scenes = object("DLCSceneList");
+  ASSERT_EQ(scenes->childCount(), 1u);
+  EXPECT_EQ(scenes->child(0)->getComponent<Text>()->text(), "SeaFood");
+  scenes->child(0)->getComponent<Button>()->click();
+  step(2);
+  EXPECT_EQ(engine.scenes().activeSceneName(), "SeaFood");
+}
+
 
 TEST(DLCCatalogListTest, OnlyLinesWithANameAndAPlainAddressUnderTheSourceGiveItems) {
   Services::useRecorders();
