@@ -759,8 +759,8 @@ def download_screen():
 def downloads_panel():
     """The map's downloads button and its panel: one bundle button, the catalogue and the screen's button."""
     return [
-        {"name": "DownloadsButton", "position": [-840, -440], "size": [180, 90], "sprite": "buttonBlue",
-         "text": "Downloads", "fontSize": 34, "textColor": "#FFFFFF", "localized": "text"},
+        {"name": "DownloadsButton", "position": [790, -380], "size": [230, 90], "sprite": "buttonBlue",
+         "text": "Downloads", "fontSize": 32, "textColor": "#FFFFFF", "localized": "text"},
         layer("DownloadsLayer", dialog("DownloadsDialog", [1300, 900], [
             label("DownloadsTitle", [0, 390], [900, 80], "Downloads", 56, localized="text"),
             {"name": "SeaFoodDLCButton", "position": [-380, 200], "size": [220, 220], "sprite": "buildingSecond",

@@ -87,7 +87,7 @@ void buildDownloadsPanel(SceneObjectReader& reader, const JsonNode& data) {
     button->downloadImage = readText(entry.member("downloadImage")).value_or("");
     button->dlcUrl = settingNamed(entry.member("url"));
     button->sceneName = readText(entry.member("scene")).value_or("");
-    button->loading = reader.find(name + "Loading");
+    button->loading = reader.find(name.substr(0, name.size() - 6) + "Loading");
     button->progressSlider = componentIn<Slider>(reader, name.substr(0, name.size() - 6) + "Progress");
     button->dlcText = componentIn<Text>(reader, name.substr(0, name.size() - 6) + "Text");
   }

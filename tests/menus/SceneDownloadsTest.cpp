@@ -251,6 +251,7 @@ TEST_F(DLCButtonTest, ATruncatedFileIsRemovedAndTheButtonOffersTheDownloadAgain)
   tapOnScreen("SeaFoodDLCButton");
   step();
   ASSERT_EQ(net().pendingAddress(), kBundleUrl);
+  EXPECT_TRUE(isShown("SeaFoodDLCLoading"));
   net().answerText(kBundle.substr(0, 25));  // truncated again: never written
   step(2);
   EXPECT_FALSE(files().files.count("DLC/seafood"));
