@@ -1007,6 +1007,87 @@ def components():
     ]
 
 
+# Scene downloads: built by the menu only when the "contentSource" setting names a content folder
+# (docs/downloads.md); the shipped settings leave it empty, so the shipped menu shows none of this.
+DOWNLOAD_TIPS = [
+    "Tip: Serve quickly to build a combo",
+    "Tip: Take food off the stove before it burns",
+    "Tip: Upgrades make your kitchen faster",
+]
+
+
+def download_screen():
+    """The download screen, kept across scene loads."""
+    return {"name": "AssetsLoading", "size": [10, 10], "children": [
+        {"name": "DLCCanvas", "size": [1920, 1080], "sprite": "dialogBackdrop", "active": False, "children": [
+            label("DownloadTip", [0, 300], [1400, 90], "Downloading Game Assets", 44, textColor="#FFFFFF",
+                  localized="assets"),
+            {"name": "DownloadingPanel", "size": [700, 360], "sprite": "dialogPanel", "active": False, "children": [
+                {"name": "DownloadProgress", "position": [0, 40], "size": [160, 160], "sprite": "levelRing",
+                 "fill": "radial", "fillAmount": 0},
+                label("DownloadingText", [0, -90], [640, 70], "", 40, localized="text"),
+                label("DownloadLinkInfo", [280, 140], [100, 50], "", 30),
+            ]},
+            {"name": "InternetDialogue", "position": [0, -300], "size": [900, 140], "sprite": "dialogPanel",
+             "active": False, "children": [label("InternetDialogueText", [0, 0], [860, 100], "No Internet", 36,
+                                                 localized="text")]},
+        ]},
+    ]}
+
+
+def downloads_panel():
+    """The map's downloads button and its panel: one bundle button, the catalogue and the screen's button."""
+    return [
+        {"name": "DownloadsButton", "position": [790, -380], "size": [230, 90], "sprite": "buttonBlue",
+         "text": "Downloads", "fontSize": 32, "textColor": "#FFFFFF", "localized": "text"},
+        layer("DownloadsLayer", dialog("DownloadsDialog", [1300, 900], [
+            label("DownloadsTitle", [0, 390], [900, 80], "Downloads", 56, localized="text"),
+            {"name": "SeaFoodDLCButton", "position": [-380, 200], "size": [220, 220], "sprite": "buildingSecond",
+             "children": [
+                 label("SeaFoodDLCText", [380, 0], [520, 200], "", 28, localized="text", tap=False),
+                 {"name": "SeaFoodDLCProgress", "position": [0, -130], "size": [220, 24], "sprite": "loadingBar",
+                  "tap": False, "active": False},
+                 {"name": "SeaFoodDLCLoading", "size": [220, 220], "sprite": "dialogBackdrop", "tap": False,
+                  "active": False},
+             ]},
+            {"name": "DLCItemList", "position": [-200, -80], "size": [700, 300]},
+            {"name": "DLCItemTemplate", "size": [700, 90], "sprite": "upgradeSlot", "active": False, "children": [
+                label("DLCItemName", [-160, 0], [360, 70], "", 34),
+                {"name": "DLCItemProgress", "position": [100, 0], "size": [120, 24], "sprite": "loadingBar",
+                 "tap": False},
+                {"name": "DLCItemDownload", "position": [270, 0], "size": [140, 70], "sprite": "buttonGreen",
+                 "text": "Get", "fontSize": 30, "textColor": "#FFFFFF"},
+            ]},
+            {"name": "DLCSceneList", "position": [430, -80], "size": [300, 300]},
+            {"name": "DLCSceneButtonTemplate", "size": [280, 80], "sprite": "buttonGreen", "text": "", "fontSize": 30,
+             "textColor": "#FFFFFF", "active": False},
+            {"name": "DLCShowListButton", "position": [-300, -330], "size": [260, 90], "sprite": "buttonBlue",
+             "text": "Catalogue", "fontSize": 34, "textColor": "#FFFFFF", "localized": "text"},
+            {"name": "DLCShowScenesButton", "position": [0, -330], "size": [260, 90], "sprite": "buttonBlue",
+             "text": "Scenes", "fontSize": 34, "textColor": "#FFFFFF", "localized": "text"},
+            {"name": "LoadDLCButton", "position": [300, -330], "size": [260, 90], "sprite": "buttonGreen",
+             "text": "Download", "fontSize": 34, "textColor": "#FFFFFF", "localized": "text"},
+            {"name": "DownloadsClose", "position": [560, 390], "size": [90, 90], "sprite": "buttonRed", "text": "X",
+             "fontSize": 40, "textColor": "#FFFFFF"},
+        ], active=True)),
+    ]
+
+
+def downloads_data():
+    """The objects and settings of the downloads; every address is a setting (settings.json)."""
+    return {
+        "tree": [download_screen()],
+        "map": downloads_panel(),
+        "instructions": DOWNLOAD_TIPS,
+        "entries": [{"assetBundleName": "seafood", "url": "downloadSeaFoodUrl",
+                     "backupUrl": "downloadSeaFoodBackupUrl", "scene": "SeaFood"}],
+        "manifestUrl": "downloadManifestUrl", "backupManifestUrl": "downloadManifestBackupUrl",
+        "catalogueUrl": "downloadCatalogUrl",
+        "buttons": [{"object": "SeaFoodDLCButton", "url": "downloadSeaFoodUrl", "scene": "SeaFood",
+                     "availableImage": "buildingSecond", "downloadImage": "buildingFourth"}],
+    }
+
+
 def find_node(nodes, name):
     for node in nodes:
         if node.get("name") == name:
@@ -1074,6 +1155,7 @@ def main():
         "rewardPaths": REWARD_PATHS,
         "components": components(),
         "upgradeShop": upgrade_shop_data(),
+        "downloads": downloads_data(),
     }
     add_rewards(doc)
     text = json.dumps(doc, ensure_ascii=False, indent=1)

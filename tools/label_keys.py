@@ -61,6 +61,20 @@ CODE_KEYS = [
     ("To make this game more fun to you we track how to play it. For example we track when you complete or Fail a "
      "specific level /tWe also want to show you some personalized Advertisements but we need yout consent for it. "
      "Please make a choice.", "consent policy text"),
+    # Scene downloads: the download screen's status lines and tips, the bundle button's message.
+    ("Downloading Game Assets", "download screen status"),
+    ("Downloading. . .", "download progress line"),
+    ("Loading . . .", "download progress line, cached bundle"),
+    ("Connect to Internet for Downloading Game Assets", "download notice, offline"),
+    ("No Internet", "download notice, connection lost"),
+    ("The Download Server Could Not Be Reached", "download notice, manifest failed"),
+    ("The Download Failed", "download notice, bundle failed"),
+    ("This Download Could Not Be Verified", "download refused, not the pinned bundle"),
+    ("To Play This Game, You Need To Download Assets Once From Our Server\n Press The Download Button To Start Download",
+     "bundle button, not downloaded"),
+    ("Tip: Serve quickly to build a combo", "download tip"),
+    ("Tip: Take food off the stove before it burns", "download tip"),
+    ("Tip: Upgrades make your kitchen faster", "download tip"),
 ]
 
 MARKS = ("text", "assets")

@@ -5,6 +5,10 @@
 
 namespace zestoria {
 
+// Loads a registered scene by name at once (it replaces the current one at the end of the frame);
+// an unknown name is logged with `who` and nothing is loaded.
+bool loadSceneNamed(const std::string& sceneName, const std::string& who);
+
 // A button's handler that leaves for another scene.
 class SceneButton final : public Component {
   Z_COMPONENT(SceneButton)

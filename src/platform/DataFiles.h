@@ -22,6 +22,8 @@ class DataFiles {
   // Replaces the file as a whole: a failed write leaves the old content. The folder must exist.
   virtual bool writeAllBytes(const std::string& relative, const std::vector<uint8_t>& bytes) = 0;
   virtual std::optional<std::vector<uint8_t>> readAllBytes(const std::string& relative) const = 0;
+  // Removes a file (never a folder); true when no such file is left.
+  virtual bool remove(const std::string& relative) = 0;
 
   // The path in normal form ("DLC/a.bundle"; "." is the folder itself), or nothing, logged, when it
   // is empty, absolute, holds a NUL, or leaves the folder.

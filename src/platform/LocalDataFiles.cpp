@@ -109,4 +109,17 @@ std::optional<std::vector<uint8_t>> LocalDataFiles::readAllBytes(const std::stri
   return bytes;
 }
 
+bool LocalDataFiles::remove(const std::string& relative) {
+  auto p = resolve(relative);
+  if (!p) return false;
+  std::error_code ec;
+  if (fs::is_directory(*p, ec)) {
+    Log::error("DataFiles: not removing " + p->string() + ": it is a folder");
+    return false;
+  }
+  fs::remove(*p, ec);
+  if (ec) Log::error("DataFiles: cannot remove " + p->string());
+  return !fs::exists(fs::symlink_status(*p, ec));
+}
+
 }  // namespace zestoria

@@ -15,6 +15,7 @@ class LocalDataFiles final : public DataFiles {
   bool fileExists(const std::string& relative) const override;
   bool writeAllBytes(const std::string& relative, const std::vector<uint8_t>& bytes) override;
   std::optional<std::vector<uint8_t>> readAllBytes(const std::string& relative) const override;
+  bool remove(const std::string& relative) override;
 
  private:
   // The absolute path of a relative one, or nothing (logged) when it does not stay inside.

@@ -60,4 +60,11 @@ std::optional<std::vector<uint8_t>> RecordingDataFiles::readAllBytes(const std::
   return it->second;
 }
 
+bool RecordingDataFiles::remove(const std::string& relative) {
+  auto p = checked("remove", relative);
+  if (!p || folders.count(*p)) return false;
+  files.erase(*p);
+  return true;
+}
+
 }  // namespace zestoria

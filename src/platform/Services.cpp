@@ -29,6 +29,7 @@ struct Slots {
   std::unique_ptr<GamesService> games = std::make_unique<RecordingGamesService>();
   std::unique_ptr<ApplicationServices> application = std::make_unique<RecordingApplicationServices>();
   std::unique_ptr<DataFiles> files = std::make_unique<RecordingDataFiles>();
+  std::unique_ptr<DownloadService> downloads = std::make_unique<ScriptedDownloads>();
   std::unique_ptr<WallClock> clock = std::make_unique<ManualWallClock>();
   std::unique_ptr<RandomSource> random = std::make_unique<ScriptedRandomSource>();
 };
@@ -69,6 +70,8 @@ ApplicationServices& Services::application() { return *slots().application; }
 void Services::setApplication(std::unique_ptr<ApplicationServices> b) { install(slots().application, std::move(b)); }
 DataFiles& Services::dataFiles() { return *slots().files; }
 void Services::setDataFiles(std::unique_ptr<DataFiles> b) { install(slots().files, std::move(b)); }
+DownloadService& Services::downloads() { return *slots().downloads; }
+void Services::setDownloads(std::unique_ptr<DownloadService> b) { install(slots().downloads, std::move(b)); }
 WallClock& Services::wallClock() { return *slots().clock; }
 void Services::setWallClock(std::unique_ptr<WallClock> b) { install(slots().clock, std::move(b)); }
 RandomSource& Services::random() { return *slots().random; }
@@ -87,6 +90,7 @@ void Services::useLocalBackends(const std::filesystem::path& dataDir) {
   s.games = std::make_unique<RecordingGamesService>();
   s.application = std::make_unique<LocalApplicationServices>();
   s.files = std::make_unique<LocalDataFiles>(dataDir);
+  s.downloads = std::make_unique<LocalDownloads>(s.application->setting("contentSource"));
 }
 
 RecordingAudioService* Services::recordedAudio() { return as<RecordingAudioService>(slots().audio); }
@@ -99,6 +103,7 @@ RecordingApplicationServices* Services::recordedApplication() {
   return as<RecordingApplicationServices>(slots().application);
 }
 RecordingDataFiles* Services::recordedDataFiles() { return as<RecordingDataFiles>(slots().files); }
+ScriptedDownloads* Services::scriptedDownloads() { return as<ScriptedDownloads>(slots().downloads); }
 ManualWallClock* Services::manualClock() { return as<ManualWallClock>(slots().clock); }
 ScriptedRandomSource* Services::scriptedRandom() { return as<ScriptedRandomSource>(slots().random); }
 LocalAdsService* Services::localAds() { return as<LocalAdsService>(slots().ads); }

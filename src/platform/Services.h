@@ -7,6 +7,7 @@
 #include "platform/ApplicationServices.h"
 #include "platform/AudioService.h"
 #include "platform/DataFiles.h"
+#include "platform/Downloads.h"
 #include "platform/GamesService.h"
 #include "platform/NotificationService.h"
 #include "platform/RandomSource.h"
@@ -47,6 +48,8 @@ class Services {
   static void setApplication(std::unique_ptr<ApplicationServices> backend);
   static DataFiles& dataFiles();
   static void setDataFiles(std::unique_ptr<DataFiles> backend);
+  static DownloadService& downloads();
+  static void setDownloads(std::unique_ptr<DownloadService> backend);
   static WallClock& wallClock();
   static void setWallClock(std::unique_ptr<WallClock> backend);
   static RandomSource& random();
@@ -57,7 +60,8 @@ class Services {
   // The desktop's local backends for everything but audio (the front end brings its own):
   // placeholder ads, analytics in <dataDir>/analytics.jsonl, remote values from
   // <dataDir>/remote_values.json, logged notifications, the games-service stand-in, settings from
-  // assets/settings.json, files under dataDir, the system clock and a seeded random source.
+  // assets/settings.json, files under dataDir, downloads from the "contentSource" folder (none when
+  // the setting is empty), the system clock and a seeded random source.
   static void useLocalBackends(const std::filesystem::path& dataDir);
 
   // The recording backends, or null when another backend is installed.
@@ -69,6 +73,7 @@ class Services {
   static RecordingGamesService* recordedGamesService();
   static RecordingApplicationServices* recordedApplication();
   static RecordingDataFiles* recordedDataFiles();
+  static ScriptedDownloads* scriptedDownloads();
   static ManualWallClock* manualClock();
   static ScriptedRandomSource* scriptedRandom();
 

@@ -1,10 +1,12 @@
 #include "scenes/GameScenes.h"
 
+#include <set>
 #include <string>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "platform/SceneBundles.h"
 #include "platform/SceneManager.h"
 #include "platform/SpriteRegistry.h"
 #include "menus/InitializeEverything.h"
@@ -47,6 +49,7 @@ void buildFirstScene(Engine& engine) {
 void registerGameScenes(SceneManager& scenes) {
   scenes.registerScene(kFirstScene, buildFirstScene);
   scenes.registerScene(kMenuScene, buildMenuScene);
+  SceneBundles::setKnownScenes(std::set<std::string>(kRestaurantScenes.begin(), kRestaurantScenes.end()));
   for (const char* name : kRestaurantScenes)
     scenes.registerScene(name, [scene = std::string(name)](Engine& engine) { buildRestaurantScene(engine, scene); });
 }

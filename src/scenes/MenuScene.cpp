@@ -39,6 +39,7 @@
 #include "rewards/StoveInstantBoost.h"
 #include "scenes/ConsentPanel.h"
 #include "scenes/MenuDecorations.h"
+#include "scenes/MenuDownloads.h"
 #include "scenes/MenuUpgradeShop.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneData.h"
@@ -92,6 +93,7 @@ class MenuBuilder final {
     wire();
     bindButtons();
     buildMenuDecorations(reader_, root_);
+    buildMenuDownloads(reader_, root_);
   }
 
  private:

@@ -29,6 +29,7 @@
 #include "platform/Log.h"
 #include "platform/ParticleEffect.h"
 #include "platform/Resources.h"
+#include "platform/SceneBundles.h"
 #include "platform/Text.h"
 #include "rewards/Shop.h"
 #include "scenes/PersistentObjects.h"
@@ -128,6 +129,8 @@ class RestaurantBuilder final : public RestaurantContext {
   // ---- Data
 
   JsonNode sceneSection(const JsonNode& root, const std::string& file) const {
+    // A loaded download bundle that gives this scene's section of the file replaces the built-in one.
+    if (JsonNode fromBundle = SceneBundles::section(sceneName_, file); fromBundle.isObject()) return fromBundle;
     JsonNode scenes = root.member("scenes");
     JsonNode section = scenes.member(sceneName_);
     if (auto like = section.member("like").asText()) section = scenes.member(*like);

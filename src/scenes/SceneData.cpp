@@ -1,5 +1,6 @@
 #include "scenes/SceneData.h"
 
+#include "platform/SceneBundles.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -76,6 +77,8 @@ ScenePartData loadScenePartData(const std::string& resource, const std::string& 
   const JsonNode scenes = data.root.member("scenes");
   data.section = scenes.member(sceneName);
   if (auto like = data.section.member("like").asText()) data.section = scenes.member(*like);
+  // A loaded download bundle that gives this scene's section replaces the built-in one.
+  if (JsonNode fromBundle = SceneBundles::section(sceneName, resource); fromBundle.isObject()) data.section = fromBundle;
   return data;
 }
 
