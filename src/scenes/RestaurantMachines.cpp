@@ -35,7 +35,8 @@ namespace {
 //                          "glassToMake"
 //   "soda"                 "fountain", "head", "upgradeImage", "headImage", "glassImages",
 //                          "fillImages", "tableImages" and "machines" (each: "machine", "template",
-//                          "timer", "pour"), "pour0".."pour2" (the two pour frames by tier)
+//                          "timer", "pour", "locked" until the fountain's refresh opens it), "pour0"..
+//                          "pour2" (the two pour frames by tier)
 // A holder node in a scene's "add" names its holder class with "component" and may carry
 // "unlockedNumber", "locked", "timeToReach" and "movePosition" (an object's name); the hubs' lists
 // take them in data order. A scene builds only the machines its "add" holds.
@@ -151,6 +152,7 @@ void wireSoda(RestaurantContext& scene, const JsonNode& look, GameManager& gm) {
     auto* machine = componentNamed<Juicer_Soda>(scene, entry.member("machine"));
     if (!machine) continue;
     machine->juicer_Soda_Manager = fountain;
+    machine->isLocked = readBool(entry.member("locked")).value_or(false);
     machine->timer = named(scene, entry.member("timer"));
     machine->poringImages = named(scene, entry.member("pour"));
     machine->spriteOf0Pouring = readTexts(look.member("pour0"));
