@@ -11,8 +11,10 @@ constexpr float kGrowSeconds = 0.5f;
 constexpr float kFirstLegSeconds = 0.2f;
 }  // namespace
 
+bool DrinkHolder::slotBought() const { return Prefs::getInt(slotKey_ + std::to_string(unlockedNumber), 0) == 1; }
+
 void DrinkHolder::upgradeItem() {
-  if (Prefs::getInt(slotKey_ + std::to_string(unlockedNumber), 0) != 1) return;
+  if (!slotBought()) return;
   isFree = true;
   isLocked = false;
 }

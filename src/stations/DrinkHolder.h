@@ -35,6 +35,8 @@ class DrinkHolder : public Component {
   const Ref<GameObject>& parkedDrink() const { return const_cast<DrinkHolder*>(this)->parkedDrink(); }
   virtual void takeDrink(GameObject* drink) = 0;  // the drink's holder reference
   virtual void autoStep() = 0;
+  // Whether the slot's step is bought: its key + unlockedNumber reads 1.
+  virtual bool slotBought() const;
   // The parked drink's automatic serve, and its switch to auto-serve mode.
   void serveParked();
   void autoServeParked();
