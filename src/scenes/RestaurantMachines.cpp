@@ -41,7 +41,6 @@ namespace {
 // "unlockedNumber", "locked", "timeToReach" and "movePosition" (an object's name); the hubs' lists
 // take them in data order. A scene builds only the machines its "add" holds.
 constexpr const char* kMachinesData = "scenes/machines";
-constexpr size_t kTiers = 3;
 
 template <typename C>
 void attacher(RestaurantContext& scene) {
@@ -49,12 +48,7 @@ void attacher(RestaurantContext& scene) {
 }
 
 std::vector<std::string> tierSprites(const JsonNode& node, const std::string& what) {
-  std::vector<std::string> sprites = readTexts(node);
-  if (sprites.size() != kTiers) {
-    Log::error(str("Restaurant scene: machines.json's ", what, " needs ", kTiers, " sprites, has ", sprites.size(), "."));
-    sprites.resize(kTiers, sprites.empty() ? std::string() : sprites.back());
-  }
-  return sprites;
+  return readTierSprites(node, "machines.json", what);
 }
 
 GameObject* named(RestaurantContext& scene, const JsonNode& node) {
