@@ -39,14 +39,19 @@
 #include "stations/BreakFastCoffee.h"
 #include "stations/BreakFastJuicer.h"
 #include "stations/CakeMaker.h"
+#include "stations/Chatti_Lassi.h"
 #include "stations/CoffeHolderManager.h"
 #include "stations/CoffeeJuicer.h"
+#include "stations/CoffeeMachine.h"
 #include "stations/DessertHolderManager.h"
 #include "stations/GlassHolderManager.h"
+#include "stations/IndianDishesHolderManager.h"
+#include "stations/Jicer_Soda_Manager.h"
 #include "stations/Juicer.h"
 #include "stations/LemonDrinkJuicer.h"
 #include "stations/PieMaker.h"
 #include "stations/SoupBreakFastJuicer.h"
+#include "stations/SugerCaneMachine.h"
 #include "stations/WafleHolderManager.h"
 #include "stations/WafleJuicer.h"
 
@@ -450,6 +455,20 @@ void GameManager::UpgradeItemsAllItems() {
   if (dessertHolderManager) dessertHolderManager->upgradeCakeHolder();
   // The oven stands on layout 1, so it is refreshed on every layout.
   if (pieMaker) pieMaker->upgradeItem();
+  startDrinkMachines();
+}
+
+// After the glass hub has opened the soda holders. A routine on an inactive layout is refused, so
+// only the machines of the shown layout start.
+void GameManager::startDrinkMachines() {
+  auto shown = [](const Component* c) { return c && c->gameObject()->activeInHierarchy(); };
+  IndianDishesHolderManager* hub = indianDishesHolderManager.get();
+  if (hub) hub->upgradeItems();
+  if (shown(jicerSodaManager.get())) jicerSodaManager->upgradeItem();
+  if (!hub) return;
+  if (shown(hub->sugerCaneMachine.get())) hub->sugerCaneMachine->startJuicer();
+  if (shown(hub->sugerCoffeeMachine.get())) hub->sugerCoffeeMachine->startJuicer();
+  if (shown(hub->chatti_Lassi.get())) hub->chatti_Lassi->startJuicer();
 }
 
 void GameManager::activePowerUp(int number) {
@@ -465,6 +484,7 @@ void GameManager::activePowerUp(int number) {
       if (sauceManager) sauceManager->instantCookPowerUp();
       if (vegitableManager) vegitableManager->activeInstantCooking();
       if (pieMaker) pieMaker->activeInstantCooking();
+      if (indianDishesHolderManager) indianDishesHolderManager->activeInstantCooking();
       break;
     case kDoubleCoins:
       doubleCoinsOn = true;
@@ -1027,6 +1047,7 @@ void GameManager::autoServePowerUpisActive() {
   if (glassHolderManager) glassHolderManager->autoServePowerUpisActive();
   if (wafleHolderManager) wafleHolderManager->autoServePowerUpisActive();
   if (dessertHolderManager) dessertHolderManager->autoServePowerUpisActive();
+  if (indianDishesHolderManager) indianDishesHolderManager->autoServePowerUpisActive();
   if (customerManager) customerManager->autoServePowerUpisActive();
   serveReadyItems();
 }
@@ -1036,6 +1057,7 @@ void GameManager::serveReadyItems() {
   if (glassHolderManager) glassHolderManager->serveReadyItems();
   if (wafleHolderManager) wafleHolderManager->serveReadyItems();
   if (dessertHolderManager) dessertHolderManager->serveReadyItems();
+  if (indianDishesHolderManager) indianDishesHolderManager->serveReadyItems();
 }
 
 // =====================================================================================================

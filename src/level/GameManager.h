@@ -23,6 +23,8 @@ class GameComplete;
 class GameObject;
 class GlassHolderManager;
 class Image;
+class IndianDishesHolderManager;
+class Jicer_Soda_Manager;
 class Juicer;
 class LemonDrinkJuicer;
 class PieMaker;
@@ -60,6 +62,8 @@ class GameManager final : public Component {
   Ref<CoffeHolderManager> coffeeHolderManager;
   Ref<CustomerManager> customerManager;
   Ref<DessertHolderManager> dessertHolderManager;
+  Ref<IndianDishesHolderManager> indianDishesHolderManager;
+  Ref<Jicer_Soda_Manager> jicerSodaManager;  // the soda fountain; may be empty
   Ref<GameComplete> gameComplete;
   Ref<UiMAnager> uiManager;
   Ref<SauceManager> sauceManager;
@@ -141,6 +145,7 @@ class GameManager final : public Component {
   void tutorialCallbackGolGappay();
   void tutorialCallbackGhulabJamin();
   void UpgradeItemsAllItems();
+  void startDrinkMachines();  // the end of the refresh: the Indian hub, the fountain, the machines
   void activePowerUp(int number);
 
   // ---- Customers and the level end

@@ -30,21 +30,14 @@ namespace {
 // "unlockedNumber", "locked", "scaleOfItem", "timeToReach" and "movePosition" (an object's name); the
 // hub's lists take them in data order.
 constexpr const char* kDessertsData = "scenes/desserts";
-constexpr size_t kTiers = 3;
 
 template <typename C>
 void attacher(RestaurantContext& scene) {
   scene.addAttacher(C().typeName(), [](GameObject* o) { o->addComponent<C>(); });
 }
 
-// Three pictures, one per tier; a short list is logged and padded with its last entry.
 std::vector<std::string> tierSprites(const JsonNode& node, const std::string& what) {
-  std::vector<std::string> sprites = readTexts(node);
-  if (sprites.size() != kTiers) {
-    Log::error(str("Restaurant scene: desserts.json's ", what, " needs ", kTiers, " sprites, has ", sprites.size(), "."));
-    sprites.resize(kTiers, sprites.empty() ? std::string() : sprites.back());
-  }
-  return sprites;
+  return readTierSprites(node, "desserts.json", what);
 }
 
 GameObject* named(RestaurantContext& scene, const JsonNode& node) {

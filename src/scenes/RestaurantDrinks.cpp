@@ -86,7 +86,6 @@ namespace {
 // the family: vegetable, sauce or bun, and so the manager) and "byDefaultUnlock". A scene's
 // "stations" names, per family it serves, the object that holds that family's station (a layout).
 constexpr const char* kDrinksData = "scenes/drinks";
-constexpr size_t kTiers = 3;
 constexpr Vec3 kStandOffset{0, -44, 0};
 constexpr Vec3 kSecondOffset{26, -22, 0};
 
@@ -115,14 +114,8 @@ const std::map<std::string, std::function<void(GameObject*)>>& sourceKinds() {
   return kinds;
 }
 
-// Three sprites, one per tier; a short list is logged and padded with its last entry.
 std::vector<std::string> tierSprites(const JsonNode& node, const std::string& what) {
-  std::vector<std::string> sprites = readTexts(node);
-  if (sprites.size() != kTiers) {
-    Log::error(str("Restaurant scene: drinks.json's ", what, " needs ", kTiers, " sprites, has ", sprites.size(), "."));
-    sprites.resize(kTiers, sprites.empty() ? std::string() : sprites.back());
-  }
-  return sprites;
+  return readTierSprites(node, "drinks.json", what);
 }
 
 // A picture on a source or station that takes no taps, at its sprite's native size.

@@ -2,6 +2,7 @@
 #include "scenes/RestaurantDesserts.h"
 #include "scenes/RestaurantDrinks.h"
 #include "scenes/RestaurantKitchen.h"
+#include "scenes/RestaurantMachines.h"
 #include "scenes/RestaurantServing.h"
 
 namespace zestoria {
@@ -12,6 +13,7 @@ const std::vector<RestaurantPart>& restaurantParts() {
       {addKitchenObjects, wireKitchen},
       {addServingObjects, wireServing},
       {addDrinksObjects, wireDrinks},
+      {addMachinesObjects, wireMachines},
       {addDessertsObjects, wireDesserts},
   };
   return parts;

@@ -49,6 +49,7 @@
 #include "stations/CoffeeJuicer.h"
 #include "stations/DessertHolderManager.h"
 #include "stations/GlassHolderManager.h"
+#include "stations/IndianDishesHolderManager.h"
 #include "stations/Juicer.h"
 #include "stations/LemonDrinkJuicer.h"
 #include "stations/PieMaker.h"
@@ -187,6 +188,8 @@ class RestaurantBuilder final : public RestaurantContext {
     gm_->wafleHolderManager = create("WafleHolderManager", managers)->addComponent<WafleHolderManager>();
     gm_->coffeeHolderManager = create("CoffeHolderManager", managers)->addComponent<CoffeHolderManager>();
     gm_->dessertHolderManager = create("DessertHolderManager", managers)->addComponent<DessertHolderManager>();
+    gm_->indianDishesHolderManager =
+        create("IndianDishesHolderManager", managers)->addComponent<IndianDishesHolderManager>();
 
     targeted_ = findQuiet("TargetBar") ? addTo<TargetedScript>("TargetBar") : nullptr;
     timer_ = findQuiet("TimerOrCustomer") ? addTo<TimerOrCustomer>("TimerOrCustomer") : nullptr;

@@ -64,6 +64,16 @@ std::vector<std::string> readTexts(const JsonNode& node) {
   return out;
 }
 
+std::vector<std::string> readTierSprites(const JsonNode& node, const std::string& file, const std::string& what) {
+  constexpr size_t kTiers = 3;
+  std::vector<std::string> sprites = readTexts(node);
+  if (sprites.size() != kTiers) {
+    Log::error(str("Restaurant scene: ", file, "'s ", what, " needs ", kTiers, " sprites, has ", sprites.size(), "."));
+    sprites.resize(kTiers, sprites.empty() ? std::string() : sprites.back());
+  }
+  return sprites;
+}
+
 Image* image(GameObject* object) {
   Image* img = object->getComponent<Image>();
   return img ? img : object->addComponent<Image>();

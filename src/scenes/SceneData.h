@@ -20,6 +20,11 @@ std::optional<bool> readBool(const JsonNode& node);
 std::optional<std::string> readText(const JsonNode& node);
 std::vector<std::string> readTexts(const JsonNode& node);  // a list of texts; a bad entry reads ""
 
+// Three sprites, one per tier (the base tier first). A list of another length is logged, naming the
+// data file and the field ("desserts.json", "cakeMaker.cakeImages"), and cut or padded with its last
+// entry.
+std::vector<std::string> readTierSprites(const JsonNode& node, const std::string& file, const std::string& what);
+
 // The object's Image, added when it has none.
 Image* image(GameObject* object);
 

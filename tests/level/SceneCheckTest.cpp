@@ -77,13 +77,17 @@
 #include "stations/BreakFastCoffee.h"
 #include "stations/BreakFastJuicer.h"
 #include "stations/CakeMaker.h"
+#include "stations/Chatti_Lassi.h"
 #include "stations/CoffeHolderManager.h"
 #include "stations/Coffee.h"
 #include "stations/CoffeeGlass.h"
 #include "stations/CoffeeJuicer.h"
+#include "stations/CoffeeMachine.h"
 #include "stations/DessertHolderManager.h"
 #include "stations/Glass.h"
 #include "stations/GlassHolderManager.h"
+#include "stations/IndianDishesHolderManager.h"
+#include "stations/Jicer_Soda_Manager.h"
 #include "stations/JugGlass.h"
 #include "stations/JuiceGlass.h"
 #include "stations/Juicer.h"
@@ -92,6 +96,7 @@
 #include "stations/PieMaker.h"
 #include "stations/SoupBreakFastJuicer.h"
 #include "stations/SoupGlass.h"
+#include "stations/SugerCaneMachine.h"
 #include "stations/Wafle.h"
 #include "stations/WafleHolderManager.h"
 #include "stations/WafleJuicer.h"
@@ -104,7 +109,6 @@ namespace {
 const char* const kTwoStage =
     "Sweet sources, the two-stage plates, the shashlik and jalebi plates and the holder bowls";
 const char* const kBoards = "Cutting boards and mixing bowls: the onion and fries boards, the paratha and mandi sauces";
-const char* const kMachines = "Self-running drink machines and the Indian dishes hub";
 const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
 
 const std::map<std::string, const char*> kNotYet = {
@@ -112,8 +116,7 @@ const std::map<std::string, const char*> kNotYet = {
     {"A2_0", kTwoStage}, {"A3_0", kTwoStage}, {"B1_1", kTwoStage}, {"B2_1", kTwoStage}, {"A1_2", kTwoStage},
     {"A2_2", kTwoStage}, {"A3_2", kTwoStage}, {"B1_2", kTwoStage}, {"B2_2", kTwoStage}, {"A1_3", kTwoStage},
     {"A2_3", kTwoStage}, {"A3_3", kTwoStage}, {"B1_3", kTwoStage}, {"B3_1", kBoards},   {"B3_2", kBoards},
-    {"B2_3", kBoards},   {"B3_3", kBoards},   {"D1_0", kMachines}, {"C1_1", kMachines},
-    {"C1_2", kMachines}, {"D1_3", kMachines}, {"D1_1", kMakers},   {"D1_2", kMakers},   {"C1_3", kMakers},
+    {"B2_3", kBoards},   {"B3_3", kBoards},   {"D1_1", kMakers},   {"D1_2", kMakers},   {"C1_3", kMakers},
 };
 
 // ---- Levels and scenes
@@ -446,10 +449,15 @@ const std::pair<Is, const char*> kGlassDrinks[] = {
 
 // The order names a shown object gives: counter sources and add-ons by their order name, unlocked
 // plates by theirs, and glasses by their drink (a jug serves only through its glasses); a dessert
-// maker gives its dessert whole, by product id.
+// maker and a drink machine give theirs whole, by product id.
 void addGiven(const GameObject& o, std::set<std::string>& given, std::set<std::string>& made) {
-  if (o.getComponent<CakeMaker>()) made.insert(ProductsGame::instance->cake_ID());
-  if (o.getComponent<PieMaker>()) made.insert(ProductsGame::instance->pie_ID());
+  const ProductsGame& catalogue = *ProductsGame::instance;
+  if (o.getComponent<CakeMaker>()) made.insert(catalogue.cake_ID());
+  if (o.getComponent<PieMaker>()) made.insert(catalogue.pie_ID());
+  if (o.getComponent<Jicer_Soda_Manager>()) made.insert(catalogue.glass_Soda_ID());
+  if (o.getComponent<Chatti_Lassi>()) made.insert(catalogue.glass_Lassi_ID());
+  if (o.getComponent<SugerCaneMachine>()) made.insert(catalogue.glass_Suger_Can_ID());
+  if (o.getComponent<CoffeeMachine>()) made.insert(catalogue.coffee_ID());
   if (const auto* item = o.getComponent<TappingItems>(); item && !item->nameOfItem.empty())
     given.insert(item->nameOfItem);
   if (const auto* plate = o.getComponent<Plate>(); plate && !plate->isLocked && !plate->nameOfItem.empty())
@@ -572,6 +580,7 @@ class SceneCheckTest : public LevelTest {
         {c.coffeeHolderManager.alive(), "coffeeHolderManager"},
         {c.customerManager.alive(), "customerManager"},
         {c.dessertHolderManager.alive(), "dessertHolderManager"},
+        {c.indianDishesHolderManager.alive(), "indianDishesHolderManager"},
         {c.gameComplete.alive(), "gameComplete"},
         {c.uiManager.alive(), "uiManager"},
         {c.sauceManager.alive(), "sauceManager"},

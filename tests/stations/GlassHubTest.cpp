@@ -3,8 +3,8 @@
 // waffles and mugs in the breakfast kitchen (layout 0). Rows fill one item at a time, served items
 // wait for the running fill, the soup button fills one bowl per press, the irons cook on a tap,
 // tutorial steps come their seconds after a tap or a serve, and no item is paid twice, filled while
-// unbought or served while unbought. Soda glasses, which no scene makes yet, park on hand-built
-// holders.
+// unbought or served while unbought. Soda glasses park on hand-built holders, in place of the
+// scene's own.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -365,6 +365,7 @@ TEST_P(SodaPlacingTest, TheFirstFreeUnlockedHolderTakesTheGlass) {
   const SodaCase& c = GetParam();
   playAt(115, "SeaFood", {});
   std::vector<GlassHolder_Soda*> holders;
+  hub().sodaGlassHolders.clear();
   for (int i = 0; i < 2; ++i) {
     holders.push_back(GameObject::create("Holder" + std::to_string(i))->addComponent<GlassHolder_Soda>());
     hub().sodaGlassHolders.push_back(holders.back());

@@ -1,0 +1,18 @@
+#pragma once
+#include "platform/Ref.h"
+#include "serving/OrderServingScript.h"
+
+namespace zestoria {
+
+class GolGappyHolder;
+
+// A plate of gol gappa from its maker, parked on a holder. First version: the holder it is parked on and auto-serve mode (the
+// base's); its tap, automatic serve and serving action come with the makers.
+class GolGappy final : public OrderServingScript {
+  Z_COMPONENT(GolGappy)
+
+ public:
+  Ref<GolGappyHolder> golGappyHolder;  // empty on the template; set when a holder takes it
+};
+
+}  // namespace zestoria
