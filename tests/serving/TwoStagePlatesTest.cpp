@@ -3,6 +3,7 @@
 // state, how its contents are drawn, when it may be served, and what a bowl's tap does.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,77 @@ TEST_F(TwoStagePlatesTest, TheBbqSauceIsDrawnUnderEverything) {
   EXPECT_EQ(drawn(*plate), (std::vector<std::string>{"BBQ_SAUCE", "SHASHLIK", "ONION_SALAD"}));
   EXPECT_EQ(plate->orderNames.back(), "BBQ_SAUCE");
   EXPECT_EQ(plate->idOfProduct, "A3_0");
+}
+
+// A serving tap hides the hint only while the kind's stored flag reads 1; the shawarma and the mandi
+// are served only with their meat.
+TEST_F(TwoStagePlatesTest, AServingTapHidesTheHintWhileTheKindsFlagIsSet) {
+  struct Case {
+    const char* name;
+    const std::string* flag;
+    std::function<DishPlate*(TwoStagePlatesTest&)> ready;
+  };
+  const Case cases[] = {
+      {"Poori", &GC::pooriPlateToturial,
+       [](TwoStagePlatesTest& t) {
+         DishPlate* p = t.addPlate(&M::pooriPlates, "Plate");
+         t.tapCooked(t.cookedOnStove<Poori>("POORI"));
+         return p;
+       }},
+      {"Pratha", &GC::prathaPlateToturial,
+       [](TwoStagePlatesTest& t) {
+         DishPlate* p = t.addPlate(&M::prathaPlates, "Plate");
+         t.tapCooked(t.cookedOnStove<Pratha>("PRATHA"));
+         return p;
+       }},
+      {"Shawarma", &GC::shawarmaBreadToturial,
+       [](TwoStagePlatesTest& t) {
+         DishPlate* p = t.addPlate(&M::shawarmaPlates, "Plate");
+         t.tapCooked(t.cookedOnStove<ShawarmaBread>("SHAWARMA_BREAD"));
+         t.tapCooked(t.cookedOnStove<ShawarmaMeat>("SHAWARMA_MEAT"));
+         return p;
+       }},
+      {"Mandi", &GC::mandiPlateToturial,
+       [](TwoStagePlatesTest& t) {
+         DishPlate* p = t.addPlate(&M::mandiPlates, "Plate");
+         t.tapCooked(t.cookedOnStove<MandiRice>("MANDI_RICE"));
+         t.tapCooked(t.cookedOnStove<MandiMeat>("MANDI_MEAT"));
+         return p;
+       }},
+      {"Shashlik", &GC::shashlikPlateToturial,
+       [](TwoStagePlatesTest& t) {
+         DishPlate* p = t.addPlate(&M::shashlikPlates, "Plate");
+         t.tapCooked(t.cookedOnStove<Shashlik>("SHASHLIK"));
+         return p;
+       }},
+  };
+  for (const Case& c : cases)
+    for (int flag : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + (flag ? " with its flag" : " without its flag"));
+      storeInt(*c.flag, flag);
+      playWith();
+      DishPlate* plate = c.ready(*this);
+      const int before = Tutorial::instance->offTutorialCalls;
+      engine.deliverTap(plate->gameObject());
+      EXPECT_EQ(Tutorial::instance->offTutorialCalls - before, flag);
+    }
+}
+
+// On the sauce level every placement made while the poori and the bhaji are both on asks for "B2_1";
+// on other levels none does.
+TEST_F(TwoStagePlatesTest, OnItsLevelThePooriAsksForTheSauceStepOnceBothItemsAreOn) {
+  for (int level : {47, 46}) {
+    SCOPED_TRACE(level);
+    playWith({{"A1"}}, level);
+    addPlate(&M::pooriPlates, "Poori", "POORI_PLATE");
+    tapCooked(cookedOnStove<Poori>("POORI"));
+    EXPECT_FALSE(sent("B2_1"));
+    tapCooked(cookedOnStove<Bhaji>("BHAJI"));
+    EXPECT_EQ(sent("B2_1"), level == 47);
+    Tutorial::instance->requestedIds.clear();
+    sauce(portion<AdOn2_2>("POORI_SAUCE"));
+    EXPECT_EQ(sent("B2_1"), level == 47);
+  }
 }
 
 // ---- The bowls
