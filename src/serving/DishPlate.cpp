@@ -6,6 +6,8 @@
 
 #include "cooking/ChiniesRice.h"
 #include "cooking/CookingItem.h"
+#include "cooking/Kabab.h"
+#include "cooking/Poori.h"
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "data/ProductsGame.h"
@@ -17,8 +19,6 @@
 #include "platform/Prefs.h"
 #include "platform/Tween.h"
 #include "services/SoundManager.h"
-#include "cooking/Kabab.h"
-#include "cooking/Poori.h"
 #include "serving/AdOn1_2.h"
 #include "serving/AdOn2_3.h"
 #include "serving/AdOn3_1.h"

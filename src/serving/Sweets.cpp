@@ -4,8 +4,6 @@
 
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
-#include "level/Tutorial.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "serving/AddOnSource.h"
@@ -67,22 +65,15 @@ void Sweets::clickOnItem() {
 void Sweets::autoServe() { makePortion(); }
 
 void Sweets::makePortion() {
-  GameObject* self = gameObject();
-  if (Tutorial::instance.alive()) Tutorial::instance->offTutorial();
-  GameObject* copy = AddOnSource::copyForPortion(
+  GameObject* copy = AddOnSource::plainPortion(
       *this, sweetPlateImage, [](const GameObject& child) { return child.getComponent<Sweets>() != nullptr; });
   if (!copy) return;
   cloneObject = copy;
-  AddOnSource::finishPortion(copy);
   setPrice(copy);
-
-  if (sweetManager) {
+  if (sweetManager)
     sweetManager->clickOnSweet(copy);
-  } else {
-    // Nothing could ever take it: it would stay on the source for good.
-    Log::error(str("Sweets: '", self->name(), "' has no sweet manager; its portion is dropped."));
-    self->engine().destroy(copy);
-  }
+  else
+    AddOnSource::dropUnrouted(*this, copy, "Sweets", "sweet manager");
 }
 
 }  // namespace zestoria
