@@ -221,6 +221,19 @@ TEST_F(DishLevelsTest, PooriIsWonByTaps) {
   expectWon();
 }
 
+// The kebab may come before the paratha; the salad needs both.
+TEST_F(DishLevelsTest, ParathasAreWonByTaps) {
+  playDishes("BurgerBakeryTables", 90, 0, {"B1_2", "B2_2"});
+  cook("PrathaSource", "PrathaStove0");
+  cook("KababSource", "KababStove0");
+  serve("PrathaPlate0", "B1_2");
+  cook("KababSource", "KababStove0");
+  cook("PrathaSource", "PrathaStove0");
+  addOns({"PrathaSalad"});
+  serve("PrathaPlate0", "B2_2");
+  expectWon();
+}
+
 // The jalebi waits in its syrup bowl until a tap lays it on its plate, which then takes the kheer
 // and the gulab jamun.
 TEST_F(DishLevelsTest, AJalebiIsWonByTaps) {
