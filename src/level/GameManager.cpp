@@ -30,6 +30,7 @@
 #include "serving/PattyBun.h"
 #include "serving/PlateManager.h"
 #include "serving/SauceManager.h"
+#include "serving/SweetManager.h"
 #include "serving/SausagesBun.h"
 #include "serving/VegitableManager.h"
 #include "services/AdsManager.h"
@@ -452,6 +453,8 @@ void GameManager::UpgradeItemsAllItems() {
   if (wafleHolderManager) wafleHolderManager->upgradeGlassHolders();
   if (coffeeHolderManager) coffeeHolderManager->upgradeGlassHolders();
   if (sauceManager) sauceManager->upgradSauce();
+  // The sweets show by their keys and take the tiers and prices their upgrade cards sell.
+  if (sweetManager) sweetManager->upgradItems();
   if (dessertHolderManager) dessertHolderManager->upgradeCakeHolder();
   // The oven stands on layout 1, so it is refreshed on every layout.
   if (pieMaker) pieMaker->upgradeItem();

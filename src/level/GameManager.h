@@ -31,6 +31,7 @@ class PieMaker;
 class PlateManager;
 class PowerUp;
 class SauceManager;
+class SweetManager;
 class SoupBreakFastJuicer;
 class StoveManager;
 class Text;
@@ -67,6 +68,7 @@ class GameManager final : public Component {
   Ref<GameComplete> gameComplete;
   Ref<UiMAnager> uiManager;
   Ref<SauceManager> sauceManager;
+  Ref<SweetManager> sweetManager;
   Ref<Juicer> juicer;
   Ref<LemonDrinkJuicer> lemonDrinkJuicer;
   Ref<BreakFastJuicer> juicerBreakfast;

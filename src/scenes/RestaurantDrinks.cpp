@@ -15,6 +15,10 @@
 #include "serving/AdOn1.h"
 #include "serving/AdOn1_1.h"
 #include "serving/AdOn1_2.h"
+#include "serving/AdOn3_4.h"
+#include "serving/AdOn3_3.h"
+#include "serving/AdOn1_4.h"
+#include "serving/AdOn1_3.h"
 #include "serving/AdOn2.h"
 #include "serving/AdOn2_3.h"
 #include "serving/AdOn2_1.h"
@@ -46,6 +50,8 @@
 #include "serving/PlatterSaladAdOn.h"
 #include "serving/PurpleBerryAdOn.h"
 #include "serving/SauceManager.h"
+#include "serving/SweetManager.h"
+#include "serving/Sweets.h"
 #include "serving/SausagesBun.h"
 #include "serving/StrawbrryAdOn.h"
 #include "serving/VegitableManager.h"
@@ -83,7 +89,7 @@ namespace {
 //                  waffles' "closedSprite" and "rawSprite", the soup's "particles"
 // A scene's "sources" lists its add-on and bun sources, each family in its manager's order: the object
 // ("name", built by restaurant.json's unlock row or by this file's "add"), its "class" (which picks
-// the family: vegetable, sauce or bun, and so the manager) and "byDefaultUnlock". A scene's
+// the family: vegetable, sauce, sweet or bun, and so the manager) and "byDefaultUnlock". A scene's
 // "stations" names, per family it serves, the object that holds that family's station (a layout).
 constexpr const char* kDrinksData = "scenes/drinks";
 constexpr Vec3 kStandOffset{0, -44, 0};
@@ -109,6 +115,8 @@ const std::map<std::string, std::function<void(GameObject*)>>& sourceKinds() {
       sourceKind<ChickenAdOn>(),     sourceKind<FishKatchupAdOn>(), sourceKind<FishSaladAdOn>(),
       sourceKind<FishMusterdAdOn>(), sourceKind<PanCakeAdOn>(),     sourceKind<PlatterKatchupAdOn>(),
       sourceKind<PlatterSaladAdOn>(),
+      sourceKind<AdOn1_3>(),         sourceKind<AdOn1_4>(),         sourceKind<AdOn3_3>(),
+      sourceKind<AdOn3_4>(),
       sourceKind<PattyBun>(),        sourceKind<SausagesBun>(),
   };
   return kinds;
@@ -169,6 +177,7 @@ struct SourceManagers {
   VegitableManager* vegitables = nullptr;
   SauceManager* sauces = nullptr;
   BunManager* buns = nullptr;
+  SweetManager* sweets = nullptr;
 };
 
 // Drawn under a burger source, and shown by it.
@@ -209,6 +218,16 @@ void wireSauce(RestaurantContext& scene, Sauce& source, const JsonNode& look, co
   manager.sauces.push_back(&source);
 }
 
+void wireSweet(Sweets& source, const std::vector<std::string>& tiers, SweetManager& manager) {
+  source.sweetManager = &manager;
+  source.sweetUpgrade0PlateImage = tiers;
+  source.sweetUpgrade1PlateImage = tiers;
+  source.sweetUpgrade2PlateImage = tiers;
+  source.sweetRawImage = tiers;
+  source.sweetPlateImage = tiers.front();
+  manager.sweets.push_back(&source);
+}
+
 // A bun source's clones hang beside it, under its own parent.
 void wireBun(Bun& source, const JsonNode& look, BunManager& manager) {
   source.bunManager = &manager;
@@ -238,6 +257,8 @@ void wireSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& 
     wireVegetable(scene, *vegetable, look, tiers, *managers.vegitables);
   else if (auto* sauce = dynamic_cast<Sauce*>(source); sauce && managers.sauces)
     wireSauce(scene, *sauce, look, tiers, *managers.sauces);
+  else if (auto* sweet = dynamic_cast<Sweets*>(source); sweet && managers.sweets)
+    wireSweet(*sweet, tiers, *managers.sweets);
 }
 
 // ---- The jug stations
@@ -409,8 +430,10 @@ void wireDrinks(RestaurantContext& scene) {
   if (gm->wafleHolderManager) gm->wafleHolderManager->gameManager = gm;
   if (gm->coffeeHolderManager) gm->coffeeHolderManager->gameManager = gm;
 
-  SourceManagers managers{vegitables, gm->sauceManager.get(), scene.componentOn<BunManager>("BunManager")};
+  SourceManagers managers{vegitables, gm->sauceManager.get(), scene.componentOn<BunManager>("BunManager"),
+                          gm->sweetManager.get()};
   if (managers.sauces) managers.sauces->gameManager = gm;
+  if (managers.sweets) managers.sweets->gameManager = gm;
   if (!managers.sauces || !managers.buns)
     Log::error(str("Restaurant scene '", scene.sceneName(), "': no sauce or bun manager; those sources are not wired."));
   const ScenePartData data = loadScenePartData(kDrinksData, scene.sceneName());

@@ -41,6 +41,7 @@
 #include "serving/GolGapppayWater.h"
 #include "serving/PlateManager.h"
 #include "serving/SauceManager.h"
+#include "serving/SweetManager.h"
 #include "serving/VegitableManager.h"
 #include "stations/BreakFastCoffee.h"
 #include "stations/BreakFastJuicer.h"
@@ -183,6 +184,7 @@ class RestaurantBuilder final : public RestaurantContext {
     gm_->plateManager = create("PlateManager", managers)->addComponent<PlateManager>();
     gm_->vegitableManager = create("VegitableManager", managers)->addComponent<VegitableManager>();
     gm_->sauceManager = create("SauceManager", managers)->addComponent<SauceManager>();
+    gm_->sweetManager = create("SweetManager", managers)->addComponent<SweetManager>();
     create("BunManager", managers)->addComponent<BunManager>()->gameManager = gm_;  // the controller holds none
     gm_->glassHolderManager = create("GlassHolderManager", managers)->addComponent<GlassHolderManager>();
     gm_->wafleHolderManager = create("WafleHolderManager", managers)->addComponent<WafleHolderManager>();

@@ -19,6 +19,7 @@
 #include "serving/EggPlate.h"
 #include "serving/FishChinesePlate.h"
 #include "serving/FishPlate.h"
+#include "serving/HolderPlate.h"
 #include "serving/FriesPlate.h"
 #include "serving/GhinghaPlate.h"
 #include "serving/GhulabJaminPlate.h"
@@ -48,7 +49,8 @@ namespace {
 //             "bunTop", "bunBottom" (where the bun button's halves sit, relative to the plate); the
 //             platter plate's "leaf" (laid under the bread), the gulab-jamun plate's "ghulabGminRight"
 //             (pictures, the first laid with the gulab jamun) and "sheeraSprite" (its syrup), and the
-//             fish plate's "plateImage" (the long plate it shows from the fish's top tier)
+//             fish plate's "plateImage" (the long plate it shows from the fish's top tier), the onion
+//             and fries bowls' "unlockImage" (their picture once bought)
 //   "parts"   what every plate shares: "lock" (the lock overlay's sprite)
 // A plate node in a scene's "add" names its class with "component" and may carry "unlockedNumber"
 // (its stored unlock key is the class's prefix plus this number), "locked" (not bought yet),
@@ -165,6 +167,7 @@ class ServingWiring {
       jamun->ghulabGminRight = readTexts(look.member("ghulabGminRight"));
       jamun->sheeraSprite = readText(look.member("sheeraSprite")).value_or("");
     }
+    if (auto* bowl = dynamic_cast<HolderPlate*>(&plate)) bowl->unlockImage = readText(look.member("unlockImage")).value_or("");
     if (auto* fish = dynamic_cast<FishPlate*>(&plate)) {
       fish->plateImage = readText(look.member("plateImage")).value_or("");
       fish->defaultPlate = &picture;

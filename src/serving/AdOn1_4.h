@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the shawarma sauce. First version: the class by which the plate manager
-// routes its portions (a member of the sweet sources, see Sweets).
+// The source of the shawarma sauce. A member of the sweet add-on family (see Sweets).
 class AdOn1_4 final : public Sweets {
   Z_COMPONENT(AdOn1_4)
+
+ public:
+  AdOn1_4() : Sweets(Member::AdOn1_4) {}
 };
 
 }  // namespace zestoria

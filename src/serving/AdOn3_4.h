@@ -3,10 +3,12 @@
 
 namespace zestoria {
 
-// The source of the shawarma fries. First version: the class by which the plate manager
-// routes its portions (a member of the sweet sources, see Sweets).
+// The source of the shawarma fries. A member of the sweet add-on family (see Sweets).
 class AdOn3_4 final : public Sweets {
   Z_COMPONENT(AdOn3_4)
+
+ public:
+  AdOn3_4() : Sweets(Member::AdOn3_4) {}
 };
 
 }  // namespace zestoria

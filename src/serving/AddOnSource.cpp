@@ -2,6 +2,7 @@
 
 #include "cooking/TappingItems.h"
 #include "data/GameConstants.h"
+#include "level/Tutorial.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -82,6 +83,19 @@ void AddOnSource::finishPortion(GameObject* copy) {
   copy->transform().setLocalScale(Vec3::one());
   if (Image* picture = copy->getComponent<Image>()) picture->setNativeSize();
   stopTaps(copy);
+}
+
+GameObject* AddOnSource::plainPortion(TappingItems& source, const std::string& platePicture,
+                                      bool (*isPortion)(const GameObject&)) {
+  if (Tutorial::instance.alive()) Tutorial::instance->offTutorial();
+  GameObject* copy = copyForPortion(source, platePicture, isPortion);
+  if (copy) finishPortion(copy);
+  return copy;
+}
+
+void AddOnSource::dropUnrouted(TappingItems& source, GameObject* copy, const char* family, const char* manager) {
+  Log::error(str(family, ": '", source.gameObject()->name(), "' has no ", manager, "; its portion is dropped."));
+  copy->engine().destroy(copy);
 }
 
 }  // namespace zestoria

@@ -30,6 +30,13 @@ class AddOnSource {
                                     bool (*isPortion)(const GameObject&));
   // The copy at full scale and its picture's own size, taking no taps on itself or its pictures.
   static void finishPortion(GameObject* copy);
+  // The portion path of the families with nothing between the copy and its finish (the sauces and the
+  // sweets): the hint closed, the copy made and finished. Null when no copy could be made.
+  static GameObject* plainPortion(TappingItems& source, const std::string& platePicture,
+                                  bool (*isPortion)(const GameObject&));
+  // A portion whose source has no manager could never be taken: it would stay on the source for
+  // good, so it is dropped with a log line.
+  static void dropUnrouted(TappingItems& source, GameObject* copy, const char* family, const char* manager);
 };
 
 }  // namespace zestoria

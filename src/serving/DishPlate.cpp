@@ -6,6 +6,8 @@
 
 #include "cooking/ChiniesRice.h"
 #include "cooking/CookingItem.h"
+#include "cooking/Kabab.h"
+#include "cooking/Poori.h"
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "data/ProductsGame.h"
@@ -18,6 +20,10 @@
 #include "platform/Tween.h"
 #include "services/SoundManager.h"
 #include "serving/AdOn1_2.h"
+#include "serving/AdOn2_3.h"
+#include "serving/AdOn3_1.h"
+#include "serving/AdOn4_2.h"
+#include "serving/AdOn4_3.h"
 #include "serving/ChickenAdOn.h"
 #include "serving/PlateManager.h"
 
@@ -49,6 +55,10 @@ enum class DrawOrder {
   ChickenOnTop,       // every chicken to the end, then "adon1" to index 1
   GolGappaTags,       // "adon1" to index 2, "adon2" to index 1 (right above the puris)
   RiceBelow,          // every fried rice to the front
+  BbqBelow,           // every BBQ sauce to the front, under the shashlik and the salad
+  FriesAtTwo,         // "adon3_4" to index 2
+  PooriPass,          // the onion to the end, the poori to the front
+  PrathaPass,         // the salad to the end, the kebab and then the sauce to index 1
   OwnRule,            // the kind's own (ownDrawOrder): the burger's rule needs its lid
 };
 
@@ -77,7 +87,9 @@ struct KindRow {
   Squash squash = Squash::Wide;
   Combo combo = nullptr;
   bool priceFirst = false;  // the price before the product id (no visible difference; kept as designed)
-  DrawOrder drawOrder = DrawOrder::AsPlaced;
+  DrawOrder drawOrder = DrawOrder::AsPlaced;       // when an add-on joins
+  DrawOrder placementOrder = DrawOrder::AsPlaced;  // after every placed item, before the squash
+  DishPlate::SetDown setDown{};                    // how the kind's own cooked items are set down
   DelayedStep afterServingTap{};  // scheduled by a tap that serves
   DelayedStep afterEveryItem{};   // scheduled after every placed item
   bool resetsOnFree = false;      // freeing runs the kind's own reset before the base's
@@ -132,18 +144,28 @@ constexpr std::array<KindRow, DishPlate::kKindCount> kKindRows = {{
     {.kind = Kind::Fish, .unlockPrefix = &GC::unlockFishPlates, .tapHint = TapHint::WhenFlagSet,
      .tapTutorialFlag = &GC::fishPlateToturial, .mainItemTutorialId = "B1", .squash = Squash::Tall,
      .combo = &PG::fishComboId, .resetsOnFree = true, .mainItemIndex = 1},
-    {.kind = Kind::Shashlik, .unlockPrefix = &GC::unlockScene2Plates, .squash = Squash::Tall,
-     .combo = &PG::shashlikComboId},
+    {.kind = Kind::Shashlik, .unlockPrefix = &GC::unlockScene2Plates, .tapHint = TapHint::WhenFlagSet,
+     .tapTutorialFlag = &GC::shashlikPlateToturial, .mainItemTutorialId = "A1_0", .squash = Squash::Tall,
+     .combo = &PG::shashlikComboId, .drawOrder = DrawOrder::BbqBelow},
     {.kind = Kind::ChiniesRice, .unlockPrefix = &GC::unlockScene2PlateRice, .tapHint = TapHint::WhenFlagSet,
      .tapTutorialFlag = &GC::ricePlateToturial, .mainItemTutorialId = "B1_0", .combo = &PG::chiniesRiceComboId,
      .drawOrder = DrawOrder::RiceBelow, .binReport = BinReport::BonusCountOnly},
-    {.kind = Kind::Poori, .unlockPrefix = &GC::unlockPooriPlate, .mainItemTutorialId = "B1_1", .combo = &PG::pooriComboId},
-    {.kind = Kind::Jalaibi, .unlockPrefix = &GC::unlockJalaibiPlates, .combo = &PG::jalaibiComboId},
-    {.kind = Kind::Pratha, .unlockPrefix = &GC::unlockPrathaPlate, .mainItemTutorialId = "B1_2",
-     .combo = &PG::prathaComboId},
-    {.kind = Kind::Shawarma, .unlockPrefix = &GC::unlockShawarmaPlates, .mainItemTutorialId = "A1_3",
-     .ownNameFirst = false, .combo = &PG::shawarmaComboId, .resetsOnFree = true},
-    {.kind = Kind::Mandi, .unlockPrefix = &GC::unlockMandiPlate, .ownNameFirst = false, .combo = &PG::mandiComboId2},
+    {.kind = Kind::Poori, .unlockPrefix = &GC::unlockPooriPlate, .tapHint = TapHint::WhenFlagSet,
+     .tapTutorialFlag = &GC::pooriPlateToturial, .mainItemTutorialId = "B1_1", .combo = &PG::pooriComboId,
+     .placementOrder = DrawOrder::PooriPass, .setDown = {.ownPicture = true, .movesOverlay = false}},
+    {.kind = Kind::Jalaibi, .unlockPrefix = &GC::unlockJalaibiPlates, .tapHint = TapHint::WhenFlagSet,
+     .tapTutorialFlag = &GC::jalaibiToturial, .mainItemTutorialId = "A1_2", .combo = &PG::jalaibiComboId,
+     .priceFirst = true, .setDown = {.ownPicture = true}, .resetsOnFree = true, .mainItemIndex = 1},
+    {.kind = Kind::Pratha, .unlockPrefix = &GC::unlockPrathaPlate, .tapHint = TapHint::WhenFlagSet,
+     .tapTutorialFlag = &GC::prathaPlateToturial, .mainItemTutorialId = "B1_2", .combo = &PG::prathaComboId,
+     .placementOrder = DrawOrder::PrathaPass, .setDown = {.movesOverlay = false}},
+    {.kind = Kind::Shawarma, .unlockPrefix = &GC::unlockShawarmaPlates, .tapHint = TapHint::WhenFlagSet,
+     .tapTutorialFlag = &GC::shawarmaBreadToturial, .mainItemTutorialId = "A1_3", .ownNameFirst = false,
+     .combo = &PG::shawarmaComboId, .priceFirst = true, .drawOrder = DrawOrder::FriesAtTwo,
+     .setDown = {.ownPicture = true}, .resetsOnFree = true, .mainItemIndex = 1},
+    {.kind = Kind::Mandi, .unlockPrefix = &GC::unlockMandiPlate, .tapHint = TapHint::WhenFlagSet,
+     .tapTutorialFlag = &GC::mandiPlateToturial, .mainItemTutorialId = "B1_3", .ownNameFirst = false,
+     .combo = &PG::mandiComboId2, .setDown = {.movesOverlay = false}},
 }};
 constexpr bool rowsFollowTheKinds() {
   for (size_t i = 0; i < kKindRows.size(); ++i)
@@ -265,6 +287,28 @@ void applyDrawOrder(DrawOrder rule, GameObject* holder, GameObject* addOn) {
     case DrawOrder::RiceBelow:
       moveEvery<ChiniesRice>(holder, false);
       return;
+    case DrawOrder::BbqBelow:
+      moveEvery<AdOn3_1>(holder, false);
+      return;
+    case DrawOrder::FriesAtTwo:
+      if (addOn->compareTag("adon3_4")) addOn->setSiblingIndex(2);
+      return;
+    case DrawOrder::PooriPass:
+      for (GameObject* item : std::vector<GameObject*>(holder->children())) {
+        if (item->getComponent<AdOn4_2>())
+          item->setAsLastSibling();
+        else if (item->getComponent<Poori>())
+          item->setAsFirstSibling();
+      }
+      return;
+    case DrawOrder::PrathaPass:
+      for (GameObject* item : std::vector<GameObject*>(holder->children())) {
+        if (item->getComponent<AdOn2_3>())
+          item->setAsLastSibling();
+        else if (item->getComponent<Kabab>() || item->getComponent<AdOn4_3>())
+          item->setSiblingIndex(1);
+      }
+      return;
     case DrawOrder::OwnRule:
       return;  // the kind's ownDrawOrder
   }
@@ -317,7 +361,8 @@ void DishPlate::offer() {
 }
 
 void DishPlate::serveAutoITem() {
-  if (isOnItsWay()) return;
+  // What a tap would serve, no less: a shawarma or mandi with one cooked item already fits a recipe.
+  if (isOnItsWay() || !readyToServe()) return;
   Plate::serveAutoITem();
 }
 
@@ -419,6 +464,10 @@ void DishPlate::doFreePlates() {
 void DishPlate::placeItem(GameObject* item) { placeCookedItem(item, isMainItemPlaced, rowOf(kind_).ownNameFirst); }
 
 void DishPlate::placeCookedItem(GameObject* item, bool& placedFlag, bool appendOwnName) {
+  placeCookedItem(item, placedFlag, appendOwnName, rowOf(kind_).setDown);
+}
+
+void DishPlate::placeCookedItem(GameObject* item, bool& placedFlag, bool appendOwnName, SetDown how) {
   if (!item) return;
   auto* food = item->getComponent<CookingItem>();
   if (!food) {
@@ -439,15 +488,19 @@ void DishPlate::placeCookedItem(GameObject* item, bool& placedFlag, bool appendO
   if (appendOwnName) orderNames.push_back(nameOfItem);
   placedFlag = true;
 
-  GameObject* look = item->child(0);  // the cooked overlay, which shows the on-plate picture
+  GameObject* look = item->child(0);  // the cooked overlay
   if (positionOfItems) {
     const Vec3 spot = positionOfItems->transform().position();
     item->transform().setPosition(spot);
-    if (look) look->transform().setPosition(spot);
+    if (look && how.movesOverlay) look->transform().setPosition(spot);
   }
   setTapTarget(item, false);  // taps reach the plate
   Image* lookImage = look ? look->getComponent<Image>() : nullptr;
-  if (lookImage) lookImage->setSprite(food->plateCookingItemImage);
+  Image* shown = how.ownPicture ? item->getComponent<Image>() : lookImage;
+  if (shown) {
+    shown->setSprite(food->plateCookingItemImage);
+    if (how.ownPicture) shown->setNativeSize();
+  }
   food->doFreeStove();
   item->setParent(holder, true);
   if (row.mainItemIndex >= 0) item->setSiblingIndex(row.mainItemIndex);
@@ -482,6 +535,7 @@ void DishPlate::commonThings(GameObject* addOn) {
 
 void DishPlate::scalePlate(GameObject* item) {
   const KindRow& row = rowOf(kind_);
+  placementStarts();
   if (SoundManager* s = sound()) s->placePlateSound(1);
   auto* placed = item ? item->getComponent<TappingItems>() : nullptr;
   if (placed)
@@ -489,6 +543,8 @@ void DishPlate::scalePlate(GameObject* item) {
   else
     Log::error(str("DishPlate: '", item ? item->name() : "nothing", "' on '", gameObject()->name(),
                    "' carries no order name or price; it counts for nothing."));
+  if (row.placementOrder != DrawOrder::AsPlaced && parentOfItems)
+    applyDrawOrder(row.placementOrder, parentOfItems.get(), item);
   if (row.squash != Squash::None) scaleChain(parentOfItems.get(), squashSteps(row.squash));
   priceAndName(placed);
   serveAutoITem();

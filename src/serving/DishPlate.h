@@ -49,6 +49,13 @@ class DishPlate : public Plate {
   static constexpr int kKindCount = 19;
   static constexpr int kSlots = 5;
 
+  // How a cooked item is set down: which of its pictures shows it on the plate (its own, or its
+  // first child, the cooked overlay), and whether the overlay moves with it.
+  struct SetDown {
+    bool ownPicture = false;
+    bool movesOverlay = true;
+  };
+
   // Slots 1 and 2; slots 3 to 5 are the base's flags.
   bool isAdOn1Added = false;
   bool isAdOn2Added = false;
@@ -91,8 +98,12 @@ class DishPlate : public Plate {
   explicit DishPlate(Kind kind) : kind_(kind) {}
 
   // A cooked item lands on the plate: sound, tutorial id, the plate's own name (when asked), the
-  // item's flag, then it is set down on the plate, its stove freed, and scalePlate follows.
+  // item's flag, then it is set down on the plate, its stove freed, and scalePlate follows. The
+  // first form sets it down by the kind's rule, the second as told.
   void placeCookedItem(GameObject* item, bool& placedFlag, bool appendOwnName);
+  void placeCookedItem(GameObject* item, bool& placedFlag, bool appendOwnName, SetDown how);
+  // Before every placement's own steps (the poori's level-bound step).
+  virtual void placementStarts() {}
   // The kinds whose dish needs a second cooked item before it may be served say so here.
   virtual bool readyToServe() const { return isMainItemPlaced; }
   // The kinds with flags of their own clear them with the rest on reset.

@@ -10,8 +10,8 @@ class GameObject;
 
 // The bowls beside a cutting board that hold one cut portion until it is handed on to a dish plate:
 // the onion bowl (OnionPlate) and the fries bowl (FriesPlate), which differ only in constants.
-// First version: the unlock check and the taking of a portion; the hand-over tap comes with the
-// bowls' own task. A bowl is never served, binned or reset.
+// A tap on a holding bowl hands the portion on to the first dish plate that admits it; when none
+// does, the bowl keeps it. A bowl is never served, binned or reset.
 class HolderPlate : public Plate {
  public:
   enum class Kind { Onion, Fries };
@@ -20,6 +20,7 @@ class HolderPlate : public Plate {
   std::string unlockImage;       // the bowl's picture once bought
 
   void upgradeItems() override;
+  void onPointerClick() override;
 
  protected:
   explicit HolderPlate(Kind kind) : kind_(kind) {}

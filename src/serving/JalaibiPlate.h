@@ -3,8 +3,8 @@
 
 namespace zestoria {
 
-// The jalebi plate. First version: the shared design with its key, names and product id; its kheer
-// (slot 1) and gulab-jamun (slot 3) slots.
+// The jalebi plate: the jalebi, handed on by a syrup bowl, with its kheer (slot 1) and gulab-jamun
+// (slot 3) slots. The jalebi lies on its own picture, which turns from the bowl's to the plate's.
 // A member of the dish-plate family (see DishPlate).
 class JalaibiPlate final : public DishPlate {
   Z_COMPONENT(JalaibiPlate)

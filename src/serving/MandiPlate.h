@@ -4,9 +4,8 @@
 namespace zestoria {
 
 // The mandi plate, a dish of two cooked items: the rice (its main item) and the meat, in either order.
-// It is served only with both. First version: the shared design with its key, names and product id;
-// the salad and the sauce (which waits for the meat), both taken through adAdOn3 after the routing
-// set their flags. The plate lists no name of its own.
+// It is served only with both. The salad and the sauce (which waits for the meat), both taken
+// through adAdOn3 after the routing set their flags. The plate lists no name of its own.
 // A member of the dish-plate family (see DishPlate).
 class MandiPlate final : public DishPlate {
   Z_COMPONENT(MandiPlate)

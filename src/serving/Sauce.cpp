@@ -4,8 +4,6 @@
 
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
-#include "level/Tutorial.h"
-#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "serving/AddOnSource.h"
@@ -88,22 +86,15 @@ void Sauce::clickOnItem() {
 void Sauce::autoServe() { makePortion(); }
 
 void Sauce::makePortion() {
-  GameObject* self = gameObject();
-  if (Tutorial::instance.alive()) Tutorial::instance->offTutorial();
-  GameObject* copy = AddOnSource::copyForPortion(
+  GameObject* copy = AddOnSource::plainPortion(
       *this, saucePlateImage, [](const GameObject& child) { return child.getComponent<Sauce>() != nullptr; });
   if (!copy) return;
   cloneObject = copy;
-  AddOnSource::finishPortion(copy);
   setPrice(copy);
-
-  if (sauceManager) {
+  if (sauceManager)
     sauceManager->clickOnSauce(copy);
-  } else {
-    // Nothing could ever take it: it would stay on the source for good.
-    Log::error(str("Sauce: '", self->name(), "' has no sauce manager; its portion is dropped."));
-    self->engine().destroy(copy);
-  }
+  else
+    AddOnSource::dropUnrouted(*this, copy, "Sauce", "sauce manager");
 }
 
 }  // namespace zestoria

@@ -3,8 +3,8 @@
 
 namespace zestoria {
 
-// The shashlik plate. First version: the shared design with its key, names and product id; its onion
-// salad (slot 1) and BBQ sauce (slot 3) slots.
+// The shashlik plate: the shashlik with its onion salad (slot 1) and BBQ sauce (slot 3) slots. The
+// sauce is drawn under everything else.
 // A member of the dish-plate family (see DishPlate).
 class ShashlikPlate final : public DishPlate {
   Z_COMPONENT(ShashlikPlate)

@@ -4,8 +4,8 @@
 namespace zestoria {
 
 // The shawarma plate, a dish of two cooked items: the bread (its main item), then the meat. It is
-// served only with both. First version: the shared design with its key, names and product id; the
-// sauce (slot 1) and fries (slot 3) slots. The plate lists no name of its own.
+// served only with both. The sauce (slot 1) and fries (slot 3) slots; the fries from the source
+// need only the bread. The plate lists no name of its own.
 // A member of the dish-plate family (see DishPlate).
 class ShawarmaPlate final : public DishPlate {
   Z_COMPONENT(ShawarmaPlate)

@@ -7,6 +7,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "serving/PlateManager.h"
 #include "services/SoundManager.h"
 
 namespace zestoria {
@@ -15,6 +16,18 @@ void SheeraPlate::upgradeItems() {
   if (Prefs::getInt(GameConstants::unlockSheeraPlate + std::to_string(unlockedNumber), 0) != 1) return;
   isLocked = false;
   if (lockOfPlate) lockOfPlate->setActive(false);
+}
+
+// Unlike the onion and fries bowls, the syrup bowl takes a tap whether or not it is clickable.
+void SheeraPlate::onPointerClick() {
+  if (!isMainItemPlaced) return;
+  if (Prefs::getInt(GameConstants::sheeraPlateToturial, 0) == 1 && Tutorial::instance.alive())
+    Tutorial::instance->offTutorial();
+  if (!plateManager) {
+    Log::error(str("SheeraPlate: '", gameObject()->name(), "' has no plate manager; its jalebi stays."));
+    return;
+  }
+  if (plateManager->placeJalaibiInPlate(jalaibiInPlate.get())) isMainItemPlaced = false;
 }
 
 void SheeraPlate::placeJalaibiOnPlate(GameObject* jalaibi) {

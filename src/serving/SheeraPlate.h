@@ -6,9 +6,9 @@ namespace zestoria {
 
 class GameObject;
 
-// The syrup bowl: holds one cooked jalebi, which frees its stove on arrival, until it is handed on to
-// a jalebi plate. First version: the unlock check and the taking of a jalebi; the hand-over tap comes
-// with the bowl's own task. A bowl is never served, binned or reset.
+// The syrup bowl: holds one cooked jalebi, which frees its stove on arrival, until a tap hands it on
+// to the first free jalebi plate; when none is free, the bowl keeps it. A bowl is never served,
+// binned or reset.
 class SheeraPlate final : public Plate {
   Z_COMPONENT(SheeraPlate)
 
@@ -16,6 +16,7 @@ class SheeraPlate final : public Plate {
   Ref<GameObject> jalaibiInPlate;  // the jalebi held now; meaningful while isMainItemPlaced
 
   void upgradeItems() override;
+  void onPointerClick() override;
   void placeJalaibiOnPlate(GameObject* jalaibi);
 };
 

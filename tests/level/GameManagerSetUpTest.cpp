@@ -28,6 +28,7 @@
 #include "cooking/StoveManager.h"
 #include "serving/PlateManager.h"
 #include "serving/SauceManager.h"
+#include "serving/SweetManager.h"
 #include "serving/VegitableManager.h"
 #include "stations/CoffeHolderManager.h"
 #include "stations/DessertHolderManager.h"
@@ -364,6 +365,7 @@ TEST_F(UpgradeTest, TheTableLayoutPicksTheJugsToUpgrade) {
     EXPECT_EQ(componentOf<WafleHolderManager>("WafleHolderManager")->upgradeGlassHoldersCalls, 1);
     EXPECT_EQ(componentOf<CoffeHolderManager>("CoffeHolderManager")->upgradeGlassHoldersCalls, 1);
     EXPECT_EQ(componentOf<SauceManager>("SauceManager")->upgradSauceCalls, 1);
+    EXPECT_EQ(componentOf<SweetManager>("SweetManager")->upgradItemsCalls, 1);
     EXPECT_EQ(componentOf<DessertHolderManager>("DessertHolderManager")->upgradeCakeHolderCalls, 1);
   }
 }

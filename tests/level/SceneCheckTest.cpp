@@ -106,17 +106,12 @@ namespace {
 
 // ---- The dishes no station can make yet, each with the issue that places what it lacks.
 
-const char* const kTwoStage =
-    "Sweet sources, the two-stage plates, the shashlik and jalebi plates and the holder bowls";
 const char* const kBoards = "Cutting boards and mixing bowls: the onion and fries boards, the paratha and mandi sauces";
 const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
 
 const std::map<std::string, const char*> kNotYet = {
-    {"A1_0", kTwoStage},
-    {"A2_0", kTwoStage}, {"A3_0", kTwoStage}, {"B1_1", kTwoStage}, {"B2_1", kTwoStage}, {"A1_2", kTwoStage},
-    {"A2_2", kTwoStage}, {"A3_2", kTwoStage}, {"B1_2", kTwoStage}, {"B2_2", kTwoStage}, {"A1_3", kTwoStage},
-    {"A2_3", kTwoStage}, {"A3_3", kTwoStage}, {"B1_3", kTwoStage}, {"B3_1", kBoards},   {"B3_2", kBoards},
-    {"B2_3", kBoards},   {"B3_3", kBoards},   {"D1_1", kMakers},   {"D1_2", kMakers},   {"C1_3", kMakers},
+    {"B3_1", kBoards}, {"B3_2", kBoards}, {"B2_3", kBoards}, {"B3_3", kBoards},
+    {"D1_1", kMakers}, {"D1_2", kMakers}, {"C1_3", kMakers},
 };
 
 // ---- Levels and scenes

@@ -175,7 +175,75 @@ TEST_F(DishLevelsTest, EggsAndPancakesAreWonByTaps) {
   expectWon();
 }
 
+// The shashlik takes its BBQ sauce and onion salad from the unlock row.
+TEST_F(DishLevelsTest, ShashliksAreWonByTaps) {
+  playDishes("SeaFood", 30, 1, {"A1_0", "A2_0", "A3_0"});
+  serveEach("ShashlikSource", "ShashlikStove0", "ShashlikPlate0",
+            {{"A1_0", {}}, {"A2_0", {"AdOn3_1"}}, {"A3_0", {"AdOn1_1", "AdOn3_1"}}});
+  expectWon();
+}
+
+// The shawarma's bread, then its meat from the spit, its sauce and the fries from their source.
+TEST_F(DishLevelsTest, AShawarmaIsWonByTaps) {
+  playDishes("SeaFood", 125, 0, {"A3_3"});
+  cook("ShawarmaBreadSource", "ShawarmaStove0");
+  addOns({"ShawarmaFries"});
+  cook("ShawarmaMeatSource", "ShawarmaMachineStove0");
+  addOns({"ShawarmaSauce"});
+  serve("ShawarmaPlate0", "A3_3");
+  expectWon();
+}
+
+// The meat may come before the rice.
+TEST_F(DishLevelsTest, AMandiIsWonByTaps) {
+  playDishes("SeaFood", 124, 0, {"B1_3", "B1_3"});
+  cook("MandiRiceSource", "RiceCookerStove0");
+  cook("MandiMeatSource", "MandiMeatStove0");
+  serve("MandiPlate0", "B1_3");
+  cook("MandiMeatSource", "MandiMeatStove0");
+  cook("MandiRiceSource", "RiceCookerStove0");
+  serve("MandiPlate0", "B1_3");
+  expectWon();
+}
+
 // ---- The bakery
+
+// The bhaji may come before the poori; the sauce needs both.
+TEST_F(DishLevelsTest, PooriIsWonByTaps) {
+  playDishes("BurgerBakeryTables", 50, 0, {"B1_1", "B2_1"});
+  cook("PooriSource", "PooriStove0");
+  cook("BhajiSource", "BhajiStove0");
+  serve("PooriPlate0", "B1_1");
+  cook("BhajiSource", "BhajiStove0");
+  cook("PooriSource", "PooriStove0");
+  addOns({"PooriSauce"});
+  serve("PooriPlate0", "B2_1");
+  expectWon();
+}
+
+// The kebab may come before the paratha; the salad needs both.
+TEST_F(DishLevelsTest, ParathasAreWonByTaps) {
+  playDishes("BurgerBakeryTables", 90, 0, {"B1_2", "B2_2"});
+  cook("PrathaSource", "PrathaStove0");
+  cook("KababSource", "KababStove0");
+  serve("PrathaPlate0", "B1_2");
+  cook("KababSource", "KababStove0");
+  cook("PrathaSource", "PrathaStove0");
+  addOns({"PrathaSalad"});
+  serve("PrathaPlate0", "B2_2");
+  expectWon();
+}
+
+// The jalebi waits in its syrup bowl until a tap lays it on its plate, which then takes the kheer
+// and the gulab jamun.
+TEST_F(DishLevelsTest, AJalebiIsWonByTaps) {
+  playDishes("BurgerBakeryTables", 90, 0, {"A3_2"});
+  cook("JalaibiSource", "JalaibiStove0");
+  tapOnScreen("SheeraPlate0");
+  addOns({"Kheer", "GulabJaman"});
+  serve("JalaibiPlate0", "A3_2");
+  expectWon();
+}
 
 // Every cake: each cream alone, then each cream with each topping.
 TEST_F(DishLevelsTest, CakesAreWonByTaps) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "cooking/Bhaji.h"
 #include "cooking/Cakes.h"
 #include "cooking/ChiniesRice.h"
 #include "cooking/Dosa.h"
@@ -14,18 +15,35 @@
 #include "cooking/Ghinga.h"
 #include "cooking/GhulabJamin.h"
 #include "cooking/GolGappayButton.h"
+#include "cooking/Kabab.h"
+#include "cooking/MandiMeat.h"
+#include "cooking/MandiRice.h"
 #include "cooking/Narial.h"
 #include "cooking/PanCake.h"
 #include "cooking/PlatterBread.h"
+#include "cooking/Poori.h"
+#include "cooking/Pratha.h"
+#include "cooking/Shashlik.h"
+#include "cooking/ShawarmaBread.h"
+#include "cooking/ShawarmaMeat.h"
 #include "data/ProductsGame.h"
 #include "level/AutoServeCustomerBoost.h"
 #include "level/Customer.h"
 #include "platform/Image.h"
+#include "serving/AdOn1_1.h"
 #include "serving/AdOn1_2.h"
+#include "serving/AdOn1_4.h"
 #include "serving/AdOn2_1.h"
+#include "serving/AdOn2_2.h"
+#include "serving/AdOn2_3.h"
+#include "serving/AdOn2_4.h"
+#include "serving/AdOn3_1.h"
 #include "serving/AdOn3_2.h"
+#include "serving/AdOn3_4.h"
 #include "serving/AdOn4.h"
 #include "serving/AdOn4_1.h"
+#include "serving/AdOn4_3.h"
+#include "serving/AdOn4_4.h"
 #include "serving/BreadAdOn.h"
 #include "serving/ButterAdOn.h"
 #include "serving/ChickenAdOn.h"
@@ -59,6 +77,8 @@ struct Placement {
   bool vegetable;  // an add-on through the vegetable entry, else the sauce entry
   std::function<GameObject*(PlatesTest&)> make;
   const char* id;  // the product id after it
+  bool cooked = false;  // a second cooked item, tapped on its stove
+  bool sweet = false;   // an add-on through the sweet entry
 };
 
 using Combo = std::string (ProductsGame::*)(const std::vector<std::string>&);
@@ -106,6 +126,14 @@ Placement sauce(const char* name, const char* id, const char* tag = "Untagged", 
 template <typename F>
 std::function<CookingItem*(PlatesTest&)> cooked(const char* name, int price = 20) {
   return [=](PlatesTest& t) { return t.cookedOnStove<F>(name, price); };
+}
+template <typename F>
+Placement second(const char* name, const char* id, int price = 20) {
+  return {false, [=](PlatesTest& t) { return t.cookedOnStove<F>(name, price)->gameObject(); }, id, true};
+}
+template <typename A>
+Placement sweet(const char* name, const char* id, const char* tag = "Untagged", int price = 4) {
+  return {false, [=](PlatesTest& t) { return t.portion<A>(name, price, tag); }, id, false, true};
 }
 
 std::vector<DishCase> dishes() {
@@ -199,6 +227,34 @@ std::vector<DishCase> dishes() {
       {"CakeToppingCream", "BurgerBakeryTables", 80, 0, "CakePlate0", &PG::CakeComboId, cooked<Cakes>("CAKE"),
        "Garbage", {chocolate("Garbage"), cream("C9")}, {"CAKE_PLATE", "CAKE", "CHOCOLATE", "CREAM_RED"},
        {"CAKE", "CREAM_RED", "CHOCOLATE"}},
+      // The dishes of two cooked items: a poori or paratha alone names nothing; a shawarma bread or a
+      // mandi rice alone already fits a recipe (which is why they are served only with the meat).
+      // The poori is drawn first; the paratha's salad on top, its kebab and then its sauce right above it.
+      {"PooriBhajiSauce", "BurgerBakeryTables", 50, 0, "PooriPlate0", &PG::pooriComboId, cooked<Poori>("POORI"),
+       "Garbage", {second<Bhaji>("BHAJI", "B1_1"), sauce<AdOn2_2>("POORI_SAUCE", "B2_1")},
+       {"POORI_PLATE", "POORI", "BHAJI", "POORI_SAUCE"}, {"POORI", "BHAJI", "POORI_SAUCE"}},
+      {"PrathaKababSaladSauce", "BurgerBakeryTables", 90, 0, "PrathaPlate0", &PG::prathaComboId,
+       cooked<Pratha>("PRATHA"), "Garbage",
+       {second<Kabab>("KABAB", "B1_2"), veg<AdOn2_3>("PRATHA_SALAD", "B2_2"), sauce<AdOn4_3>("PRATHA_SAUCE", "B3_2")},
+       {"PRATHA_PLATE", "PRATHA", "KABAB", "PRATHA_SALAD", "PRATHA_SAUCE"},
+       {"PRATHA", "PRATHA_SAUCE", "KABAB", "PRATHA_SALAD"}},
+      // The fries from their source join the bread alone; the meat then lies between them.
+      {"ShawarmaFriesMeatSauce", "SeaFood", 125, 0, "ShawarmaPlate0", &PG::shawarmaComboId,
+       cooked<ShawarmaBread>("SHAWARMA_BREAD"), "A1_3",
+       {sweet<AdOn3_4>("SHAWARMA_FRIES", "A2_3", "adon3_4"), second<ShawarmaMeat>("SHAWARMA_MEAT", "A2_3"),
+        sweet<AdOn1_4>("SHAWARMA_SOUCE", "A3_3")},
+       {"SHAWARMA_BREAD", "SHAWARMA_FRIES", "SHAWARMA_MEAT", "SHAWARMA_SOUCE"},
+       {"SHAWARMA_BREAD", "SHAWARMA_MEAT", "SHAWARMA_FRIES", "SHAWARMA_SOUCE"}},
+      {"MandiMeatSauceSalad", "SeaFood", 124, 0, "MandiPlate0", &PG::mandiComboId2, cooked<MandiRice>("MANDI_RICE"),
+       "B1_3",
+       {second<MandiMeat>("MANDI_MEAT", "B1_3"), sauce<AdOn4_4>("MANDI_SOUCE", "B2_3"),
+        veg<AdOn2_4>("MANDI_SALAD", "B3_3")},
+       {"MANDI_RICE", "MANDI_MEAT", "MANDI_SOUCE", "MANDI_SALAD"},
+       {"MANDI_RICE", "MANDI_MEAT", "MANDI_SOUCE", "MANDI_SALAD"}},
+      // The BBQ sauce lies under everything; with the salad and no sauce the shashlik is no dish.
+      {"ShashlikSaladSauce", "SeaFood", 30, 1, "ShashlikPlate0", &PG::shashlikComboId, cooked<Shashlik>("SHASHLIK"),
+       "A1_0", {veg<AdOn1_1>("ONION_SALAD", "Garbage"), sauce<AdOn3_1>("BBQ_SAUCE", "A3_0")},
+       {"SHASHLIK_PLATE", "SHASHLIK", "ONION_SALAD", "BBQ_SAUCE"}, {"BBQ_SAUCE", "SHASHLIK", "ONION_SALAD"}},
   };
 }
 
@@ -231,10 +287,16 @@ TEST_P(DishNamingTest, EveryPlacementNamesAndPricesTheDishAsTheCatalogueDoes) {
   for (const Placement& step : c.addOns) {
     GameObject* addOn = step.make(*this);
     price += addOn->getComponent<TappingItems>()->priceOfItem;
-    if (step.vegetable)
+    if (step.cooked) {
+      engine.tap(addOn);
+      frames(1);
+    } else if (step.sweet) {
+      gm().clickeOnSweet(addOn);
+    } else if (step.vegetable) {
       gm().clickeOnVegitable(addOn);
-    else
+    } else {
       gm().clickeOnSauce(addOn);
+    }
     EXPECT_EQ(plate->idOfProduct, step.id);
     EXPECT_EQ(plate->idOfProduct, catalogueSays());
     EXPECT_EQ(plate->priceOfServingItem, price);

@@ -1,4 +1,4 @@
-// Content check over the shipped levels: every add-on source (vegetable or sauce) that a level's
+// Content check over the shipped levels: every add-on source (vegetable, sauce or sweet) that a level's
 // orders need is on the counter when the level starts. A dish whose add-on shows up later than the
 // dish can only be served wrong, so the customer leaves angry through no fault of the player.
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
 #include "serving/Sauce.h"
+#include "serving/Sweets.h"
 #include "serving/Vegitables.h"
 
 namespace zestoria::test {
@@ -61,7 +62,7 @@ class LevelAddOnsTest : public LevelTest, public ::testing::WithParamInterface<B
     frames(2);
     std::map<std::string, bool> shownByName;  // add-on name -> some source of it is shown
     auto isAddOnSource = [](const GameObject* o) {
-      return o && (o->getComponent<Vegitables>() || o->getComponent<Sauce>());
+      return o && (o->getComponent<Vegitables>() || o->getComponent<Sauce>() || o->getComponent<Sweets>());
     };
     for (GameObject* root : engine.roots()) {
       std::vector<TappingItems*> sources;
