@@ -917,6 +917,42 @@ def shop_values():
     return {"boostTexts": BOOST_TEXTS}
 
 
+# ---- The five restaurants: the world buttons and the world popup ---------------------------
+
+WORLD_COLOURS = ["#E07A5F", "#3D85C6", "#F2CC8F", "#81B29A", "#9C6ADE"]
+WORLD_SPRITES = {f"worldPicture{i + 1}": {"shape": "roundrect", "color": colour, "size": [360, 220]}
+                 for i, colour in enumerate(WORLD_COLOURS)}
+
+
+def world_buttons_popup():
+    buttons = [button(f"WorldButton{w}", [-480 + (w - 1) * 240, 0], [200, 200], f"worldPicture{w}", str(w),
+                      f"ShowScrollPointFoodFactory({w})", font=72) for w in range(1, 6)]
+    return layer("WorldButtonsLayer", dialog("MapScrollButtonsPopup", [1400, 560], [
+        label("WorldButtonsTitle", [0, 200], [900, 80], "Restaurants", 56), *buttons,
+        button("WorldButtonsClose", [0, -200], [300, 96], "buttonGrey", "Close", "ShowMapScrollbuttonsPopupCross")]))
+
+
+def unlocked_level_popup():
+    pictures = [{"name": f"WorldPicture{w}", "position": [0, 110], "size": [360, 220], "sprite": f"worldPicture{w}",
+                 "tap": False, "active": False} for w in range(1, 6)]
+    return layer("UnlockedLevelLayer", dialog("UnlockedLevelPopup", [900, 640], [
+        *pictures,
+        label("StarsText", [0, -40], [500, 80], "0", 56),
+        label("StarsNeededCaption", [-120, -120], [300, 60], "Stars needed", 36),
+        label("StarsInText", [120, -120], [200, 60], "0", 44),
+        button("UnlockedLevelClose", [0, -240], [300, 96], "buttonGrey", "Close", "UnlockedLevelPopupCrossClicked")]))
+
+
+def add_worlds(nodes):
+    find_node(nodes, "LevelSelection")["children"].append(
+        button("WorldsButton", [-700, -440], [110, 110], "buttonRound", "", "ShowMapScrollbuttonsPopup",
+               children=[{"name": "WorldsIcon", "size": [80, 80], "sprite": "worldPicture1", "tap": False}]))
+    index = next(i for i, node in enumerate(nodes) if node.get("name") == "InformationLayer")
+    # Below the information dialog, which the world popup's walk may open over it.
+    nodes.insert(index, unlocked_level_popup())
+    nodes.insert(index, world_buttons_popup())
+
+
 # ---- Splash video, map decorations and the achievement records ------------------------------
 
 DECORATION_SPRITES = {
@@ -1135,9 +1171,10 @@ def main():
     tree_nodes = tree()
     add_decorations(tree_nodes)
     add_shop_and_rewards(tree_nodes)
+    add_worlds(tree_nodes)
     mark_translated(tree_nodes)
     doc = {
-        "sprites": {**SPRITES, **DECORATION_SPRITES, **SHOP_SPRITES},
+        "sprites": {**SPRITES, **DECORATION_SPRITES, **SHOP_SPRITES, **WORLD_SPRITES},
         "values": {
             "lockImage": "levelLocked", "unlockLevelStone": "levelOpen", "completeLevelStone": "levelComplete",
             "levelCounterStarSprite": ["starEmpty", "starEarned"],

@@ -121,6 +121,7 @@ LevelManager::LevelManager() {
   bindInvoke("ActivateBuilding", &LevelManager::ActivateBuilding);
   bindInvoke("HideTargetContent", &LevelManager::HideTargetContent);
   bindInvoke("DisableArrow", &LevelManager::DisableArrow);
+  bindInvoke("ShowUnlockResturentPopup", &LevelManager::ShowUnlockResturentPopup);
 }
 
 void LevelManager::awake() {

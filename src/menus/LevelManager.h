@@ -76,6 +76,11 @@ class LevelManager final : public Component {
   std::vector<std::string> sideTargetImages;        // by side-target number
   Ref<GameObject> centerPoint, leftPoint, rightPoint;
 
+  // ---- Worlds
+  Ref<GameObject> MapScrollButtonsPopup, UnlockedLevelPopup;
+  Ref<Text> starsText, starsInText;
+  std::vector<Ref<GameObject>> levelsImages;  // one picture per world, index world - 1
+
   // ---- Dialogs
   Ref<GameObject> BuffetPopup, TicketsPopup;
   Ref<GameObject> noJobAvaiableDialogue, informationDialogue;
@@ -93,6 +98,7 @@ class LevelManager final : public Component {
   std::string targetTextForNotification, timerTextForNotification;
   int32_t worldNumber = 0;
   int32_t levelSelectedIndex = 1;
+  float endPointScroll = 0;
   bool isSoundRunning = false;
   bool isPressed = false;
 
@@ -169,6 +175,19 @@ class LevelManager final : public Component {
   void ShowingPopup();
   void OnOldUsersPopupsClicekd();
 
+  // ---- Worlds (LevelManagerWorlds.cpp)
+  void ShowMapScrollbuttonsPopup();
+  void ShowMapScrollbuttonsPopupCross();
+  // Picks world i (1 to 5): the map scrolls to it and its popup follows; world 5 is only recorded.
+  void ShowScrollPointFoodFactory(int i);
+  void MoveScrollView();
+  void ShowUnlockResturentPopup();
+  void ShowUnlockResturentPopupMachineUnderConstruction(int index);
+  void UnlockedLevelPopupCrossClicked();
+  // Starts the picked world's first unfinished level; in a world finished up to its last level,
+  // every level with a job left, each in turn.
+  void ClickOnPlayLevelScrollableCallback();
+
   // How often the start-up ran and the target screen opened in this scene; read by tests.
   int startUps = 0;
   int targetScreensShown = 0;
@@ -179,6 +198,9 @@ class LevelManager final : public Component {
   void offerWheel();
   void offerDailyBonus();
   Routine setScrollValueLater(float value);
+  Routine scrollToWorld(int i);
+  Routine scrollAnimation(float waitSeconds);
+  RoutineHandle scrollRoutine_;
   Routine loadSceneNextFrame();
   void showUpgradeButton();
   bool levelLoadStarted_ = false;

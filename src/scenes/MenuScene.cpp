@@ -380,6 +380,11 @@ class MenuBuilder final {
     wireTargetScreen(map);
     map.BuffetPopup = find("BuffetPopup");
     map.TicketsPopup = find("TicketsPopup");
+    map.MapScrollButtonsPopup = find("MapScrollButtonsPopup");
+    map.UnlockedLevelPopup = find("UnlockedLevelPopup");
+    map.starsText = componentOn<Text>("StarsText");
+    map.starsInText = componentOn<Text>("StarsInText");
+    for (int w = 1; w <= 5; ++w) map.levelsImages.push_back(find("WorldPicture" + std::to_string(w)));
     map.noJobAvaiableDialogue = find("NoJobDialogue");
     map.informationDialogue = find("InformationDialogue");
     map.informationDialogueText = componentOn<Text>("InformationText");
@@ -523,6 +528,9 @@ class MenuBuilder final {
         {"hideTargetScreenBuffet", onMap(&LevelManager::hideTargetScreenBuffet)},
         {"clickOnOkbuttonOfFindJob", onMap(&LevelManager::clickOnOkbuttonOfFindJob)},
         {"ShowBuffetPopup", onMap(&LevelManager::ShowBuffetPopup)},
+        {"ShowMapScrollbuttonsPopup", onMap(&LevelManager::ShowMapScrollbuttonsPopup)},
+        {"ShowMapScrollbuttonsPopupCross", onMap(&LevelManager::ShowMapScrollbuttonsPopupCross)},
+        {"UnlockedLevelPopupCrossClicked", onMap(&LevelManager::UnlockedLevelPopupCrossClicked)},
         {"OnSettingsButtonClicked", onMap(&LevelManager::OnSettingsButtonClicked)},
         {"clickOnOkbuttonOfSettings", onMap(&LevelManager::clickOnOkbuttonOfSettings)},
         {"OnExitPopupOpenClicked", onMap(&LevelManager::OnExitPopupOpenClicked)},
@@ -544,6 +552,10 @@ class MenuBuilder final {
     for (const char* file : kLanguageFiles)
       operations[std::string("SetLanguge(") + file + ")"] = [ui, language = std::string(file)](GameObject*) {
         if (ui.alive()) ui->SetLanguge(language);
+      };
+    for (int world = 1; world <= 5; ++world)
+      operations["ShowScrollPointFoodFactory(" + std::to_string(world) + ")"] = [map, world](GameObject*) {
+        if (map.alive()) map->ShowScrollPointFoodFactory(world);
       };
     for (int page = 1; page < 4; ++page)
       operations["ShowWhatsnewNextPopupClicked(" + std::to_string(page) + ")"] = [map, page](GameObject*) {
