@@ -145,6 +145,33 @@ TEST_F(TandoorTest, TheTopTierBakesThreeNaanOneFreeHolderParksTheFirstAndTheOthe
   EXPECT_EQ(naanLeft, 0);
 }
 
+// Shown by its unlock key; the celebration (particles and the upgrade sound) comes once in the game.
+TEST_F(TandoorTest, TheOvenShowsOnlyWithItsUnlockKeyAndCelebratesOnce) {
+  build(1);
+  tandoor_->byDefaultUnlock = false;
+  GameObject* particles = GameObject::create("TestTandoorParticles");
+  particles->setActive(false);
+  tandoor_->unlockParticles = particles;
+  const std::string key = GameConstants::unlockItemsStatus + "TestTandoor";
+  tandoor_->upgradeItem();
+  EXPECT_FALSE(tandoor_->gameObject()->activeSelf());
+  EXPECT_FALSE(particles->activeSelf());
+
+  storeInt(key, 1);
+  const size_t before = Services::recordedAudio()->effectsPlayed;
+  tandoor_->upgradeItem();
+  EXPECT_TRUE(tandoor_->gameObject()->activeSelf());
+  EXPECT_TRUE(particles->activeSelf());
+  EXPECT_TRUE(played({SoundManager::instance->upgradeItem}, before));
+  EXPECT_EQ(storedInt(key + GameConstants::unlockItemsStatusParticles), 1);
+
+  particles->setActive(false);
+  const size_t again = Services::recordedAudio()->effectsPlayed;
+  tandoor_->upgradeItem();
+  EXPECT_FALSE(particles->activeSelf());
+  EXPECT_FALSE(played({SoundManager::instance->upgradeItem}, again));
+}
+
 TEST_F(TandoorTest, InstantCookEndsTheMakingOnTheNextFrameWithTheSparkle) {
   build(1);
   tandoor_->activeInstantCooking();
