@@ -9,8 +9,8 @@ namespace zestoria {
 class GameObject;
 class IndianDishesHolderManager;
 
-// One holder slot of a maker's Nan. First version: the slot's unlock by its stored key and the
-// parking of an item (its flight comes with the makers), and the two auto-serve steps the hub calls.
+// One holder slot of the tandoor's naan: opened by its stored step key; a naan handed to it flies in
+// by way of movePosition and takes taps once it has arrived.
 class NanHolder final : public Component {
   Z_COMPONENT(NanHolder)
 
@@ -26,11 +26,8 @@ class NanHolder final : public Component {
 
   void upgradeItem();
   void placeNanOnPosition(GameObject* item);
-  // The parked item's automatic serve, once the makers serve their items.
-  void serveItemAuto() { ++serveItemAutoCalls; }
+  void serveItemAuto();
   void autoServePowerUpisActive();
-
-  int serveItemAutoCalls = 0;
 };
 
 }  // namespace zestoria
