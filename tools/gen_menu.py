@@ -919,9 +919,11 @@ def shop_values():
 
 # ---- The five restaurants: the world buttons and the world popup ---------------------------
 
-WORLD_COLOURS = ["#E07A5F", "#3D85C6", "#F2CC8F", "#81B29A", "#9C6ADE"]
-WORLD_SPRITES = {f"worldPicture{i + 1}": {"shape": "roundrect", "color": colour, "size": [360, 220]}
-                 for i, colour in enumerate(WORLD_COLOURS)}
+# Each restaurant's picture is the building that stands for it on the map.
+WORLD_BUILDINGS = ["🏠", "🏨", "🏪", "🏰", "🎡"]
+WORLD_SPRITES = {f"worldPicture{i + 1}": {"emoji": building, "size": [220, 220]}
+                 for i, building in enumerate(WORLD_BUILDINGS)}
+WORLD_SPRITES["iconWorlds"] = {"emoji": "🗺", "size": [80, 80]}
 
 
 def world_buttons_popup():
@@ -946,7 +948,7 @@ def unlocked_level_popup():
 def add_worlds(nodes):
     find_node(nodes, "LevelSelection")["children"].append(
         button("WorldsButton", [-700, -440], [110, 110], "buttonRound", "", "ShowMapScrollbuttonsPopup",
-               children=[{"name": "WorldsIcon", "size": [80, 80], "sprite": "worldPicture1", "tap": False}]))
+               children=[{"name": "WorldsIcon", "size": [80, 80], "sprite": "iconWorlds", "tap": False}]))
     index = next(i for i, node in enumerate(nodes) if node.get("name") == "InformationLayer")
     # Below the information dialog, which the world popup's walk may open over it.
     nodes.insert(index, unlocked_level_popup())
