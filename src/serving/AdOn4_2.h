@@ -1,12 +1,14 @@
 #pragma once
-#include "cooking/TappingItems.h"
+#include "serving/CuttingBoard.h"
 
 namespace zestoria {
 
-// The onion cutting board, whose cut portions wait in the onion bowls. First version: the class by
-// which the plate manager routes its portions; the board and its cutting come with their own task.
-class AdOn4_2 final : public TappingItems {
+// The onion cutting board, whose cut portions wait in the onion bowls for the poori plate.
+class AdOn4_2 final : public CuttingBoard {
   Z_COMPONENT(AdOn4_2)
+
+ public:
+  AdOn4_2() : CuttingBoard(Member::AdOn4_2) {}
 };
 
 }  // namespace zestoria

@@ -1,16 +1,15 @@
 #pragma once
-#include "serving/Sauce.h"
+#include "serving/MixingSauce.h"
 
 namespace zestoria {
 
-// The source of the paratha sauce, mixed in a bowl. First version: a member of the sauce add-on family (see Sauce) with its
-// row of constants, by whose class the plate manager routes its portions; its mixing comes with the
-// mixing sources.
-class AdOn4_3 final : public Sauce {
+// The source of the paratha sauce, mixed in a bowl: its portion comes when the mix is done.
+class AdOn4_3 final : public MixingSauce {
   Z_COMPONENT(AdOn4_3)
 
  public:
-  AdOn4_3() : Sauce(Member::AdOn4_3) {}
+  AdOn4_3() : MixingSauce(Member::AdOn4_3) {}
+  void startMixing() override;
 };
 
 }  // namespace zestoria

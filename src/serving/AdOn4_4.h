@@ -1,16 +1,15 @@
 #pragma once
-#include "serving/Sauce.h"
+#include "serving/MixingSauce.h"
 
 namespace zestoria {
 
-// The source of the mandi sauce, from a mixing bowl. First version: a member of the sauce add-on family (see Sauce) with its
-// row of constants, by whose class the plate manager routes its portions; its mixing comes with the
-// mixing sources.
-class AdOn4_4 final : public Sauce {
+// The source of the mandi sauce, from a mixing bowl: its portion comes at once on every tap.
+class AdOn4_4 final : public MixingSauce {
   Z_COMPONENT(AdOn4_4)
 
  public:
-  AdOn4_4() : Sauce(Member::AdOn4_4) {}
+  AdOn4_4() : MixingSauce(Member::AdOn4_4) {}
+  void startMixing() override;
 };
 
 }  // namespace zestoria

@@ -1,12 +1,20 @@
 #pragma once
-#include "cooking/TappingItems.h"
+#include "serving/CuttingBoard.h"
 
 namespace zestoria {
 
-// The fries cutting board, whose cut portions wait in the fries bowls. First version: the class by
-// which the plate manager routes its portions; the board and its cutting come with their own task.
-class AdOn4_5 final : public TappingItems {
+// The fries cutting board, whose cut portions wait in the fries bowls for the shawarma plate. Its
+// frames show on its second child, which its portions do without.
+class AdOn4_5 final : public CuttingBoard {
   Z_COMPONENT(AdOn4_5)
+
+ public:
+  AdOn4_5() : CuttingBoard(Member::AdOn4_5) {}
+
+ protected:
+  Image* framePicture() override;
+  void cutDone() override;
+  void trimPortion(GameObject* portion) override;
 };
 
 }  // namespace zestoria

@@ -21,7 +21,7 @@ void stopTaps(GameObject* object) {
 
 }  // namespace
 
-bool AddOnSource::showForLevel(TappingItems& source, GameObject* stand) {
+bool AddOnSource::showForLevel(TappingItems& source, GameObject* stand, const std::function<void()>& firstShowing) {
   GameObject* self = source.gameObject();
   const std::string key = GameConstants::unlockItemsStatus + self->name();
   if (!source.byDefaultUnlock && Prefs::getInt(key, 0) != 1) {
@@ -37,6 +37,7 @@ bool AddOnSource::showForLevel(TappingItems& source, GameObject* stand) {
       if (auto* effect = particles->getComponent<ParticleEffect>()) effect->play();
     }
     if (SoundManager::instance) SoundManager::instance->upgradeItemSound(1);
+    if (firstShowing) firstShowing();
   }
   self->setActive(true);
   if (stand) stand->setActive(true);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,9 @@ class AddOnSource {
 
   // Shown when "UnlockItemWithName_" + the object's name reads 1 or the scene unlocks it by default;
   // the first showing in the whole game also plays its unlock effect and sound. `stand` (may be
-  // null) shows with the source. False when the source is hidden.
-  static bool showForLevel(TappingItems& source, GameObject* stand);
+  // null) shows with the source. False when the source is hidden. `firstShowing` (may be null) is run
+  // at that first showing, before the source shows.
+  static bool showForLevel(TappingItems& source, GameObject* stand, const std::function<void()>& firstShowing = {});
   // The plate picture is entry `ownTier` of the list for `dishTier`, the counter picture entry
   // `ownTier` of `raw`; a short list keeps the picture there was, with a log line.
   static void takeTierPictures(TappingItems& source, const char* member, const PictureLists& plates, int dishTier,

@@ -1,4 +1,7 @@
 #pragma once
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "serving/AdOn4_2.h"
 #include "serving/DishPlate.h"
 #include "serving/PlateManager.h"
 
@@ -17,7 +20,15 @@ class PooriPlate final : public DishPlate {
   bool isBhajiPlaced = false;
 
   void placeBhaji(GameObject* bhaji) { placeCookedItem(bhaji, isBhajiPlaced, false, SetDown{}); }
-  void adAdOn3(GameObject* addOn) { take(3, addOn); }  // the cut onion
+  // The cut onion, which leaves its bowl's picture for the board's plate picture.
+  void adAdOn3(GameObject* addOn) {
+    if (auto* onion = addOn ? addOn->getComponent<AdOn4_2>() : nullptr)
+      if (auto* picture = addOn->getComponent<Image>()) {
+        picture->setSprite(onion->vegiPlateImage);
+        picture->setNativeSize();
+      }
+    take(3, addOn);
+  }
 
  protected:
   // The sauce level's hint follows every placement once both cooked items are on.

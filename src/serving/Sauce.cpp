@@ -59,6 +59,8 @@ constexpr int kTopTier = 2;
 // =====================================================================================================
 // Level start
 
+int Sauce::ownTier() const { return Vegitables::tierOf(*rowOf(member_).ownKey); }
+
 void Sauce::DoActiveItems() { AddOnSource::showForLevel(*this, stand()); }
 
 void Sauce::upgradeItem() {

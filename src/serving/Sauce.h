@@ -81,6 +81,8 @@ class Sauce : public TappingItems {
   virtual GameObject* stand() const { return nullptr; }
   // After the counter picture is set (the platter salad takes its picture's size).
   virtual void counterPictureSet() {}
+  // The source's own upgrade tier, from its row's key.
+  int ownTier() const;
 
  private:
   void makePortion();

@@ -70,6 +70,8 @@ constexpr std::array<SourceRow, Vegitables::kMemberCount> kSourceRows = {{
     {Member::AdOn1_2, nullptr, &GC::upgradeDosaSalad, Price::PRICE_OF_DOSA_SALAD, 0},
     {Member::AdOn2_3, nullptr, &GC::upgradePrathaSald, Price::PRICE_OF_PRATHA_SALAD, 0},
     {Member::AdOn2_4, nullptr, &GC::upgradeMandiSalad, Price::PRICE_OF_MANDI_SALAD, 0},
+    {Member::AdOn4_2, nullptr, &GC::upgradePooriSald, Price::PRICE_OF_POORI_SALAD, 0},
+    {Member::AdOn4_5, nullptr, &GC::unlockShawarmaFries, Price::PRICE_OF_SHAWARMA_FRIES, 0},
 }};
 constexpr bool rowsFollowTheMembers() {
   for (size_t i = 0; i < kSourceRows.size(); ++i)
@@ -95,6 +97,8 @@ int Vegitables::tierOf(const std::string& prefix) {
   if (Prefs::getInt(prefix + "1", 0) == 1) return 1;
   return 0;
 }
+
+int Vegitables::ownTier() const { return tierOf(*rowOf(member_).ownKey); }
 
 // =====================================================================================================
 // Level start

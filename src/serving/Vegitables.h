@@ -44,9 +44,11 @@ class Vegitables : public TappingItems {
     GolGapppayDheeAdOn,
     AdOn1_2,
     AdOn2_3,
-    AdOn2_4
+    AdOn2_4,
+    AdOn4_2,  // cut on a board before it goes out
+    AdOn4_5,  // likewise
   };
-  static constexpr int kMemberCount = 19;
+  static constexpr int kMemberCount = 21;
 
   Ref<VegitableManager> vegitableManager;  // the level's manager; portions keep it
   Ref<GameObject> cloneObject;             // the portion made last; nothing reads it again
@@ -84,6 +86,8 @@ class Vegitables : public TappingItems {
   explicit Vegitables(Member member) : member_(member) {}
   // The stand drawn under the source, shown with it (the burger's two sources have one).
   virtual GameObject* stand() const { return nullptr; }
+  // The source's own upgrade tier, from its row's key.
+  int ownTier() const;
 
  private:
   void makePortion();
