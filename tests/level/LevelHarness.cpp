@@ -7,6 +7,7 @@
 
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
+#include "level/AutoServeCustomerBoost.h"
 #include "level/Customer.h"
 #include "level/CustomerStayPosition.h"
 #include "level/TargetedScript.h"
@@ -283,6 +284,17 @@ void LevelTest::tapOnScreen(GameObject* o) {
                     << (takesTaps(*o) ? "" : "; " + o->name() + " takes no taps (no enabled picture with taps on)");
   engine.tapAt(at);
   frames(1);
+}
+
+void LevelTest::stockAutoServeBoost() {
+  Prefs::setInt(GameConstants::isautoServeCustomersUnlocked, 1);
+  Prefs::setInt(GameConstants::numberOfAutoServeCustomerBoosts, 1);
+}
+
+void LevelTest::switchAutoServeOn() {
+  tapOnScreen("AutoServeButton");
+  const auto* boost = componentOf<AutoServeCustomerBoost>("AutoServeButton");
+  ASSERT_TRUE(boost && boost->isActive) << "the auto-serve boost did not start";
 }
 
 void LevelTest::closeGirlPopup() {

@@ -94,6 +94,10 @@ class LevelTest : public EngineTest {
   // The one-time pop-up over the whole level on a fresh installation, closed by a tap as a player
   // closes it; nothing when it is not shown.
   void closeGirlPopup();
+  // One auto-serve boost in stock and the boost unlocked; call before the level starts.
+  static void stockAutoServeBoost();
+  // The player's tap on the auto-serve button; fails the test when the boost does not run.
+  void switchAutoServeOn();
   // The canvas point at the centre of the object's drawn rectangle.
   static Vec2 drawnCentre(const GameObject& object);
 

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "data/GameConstants.h"
-#include "level/AutoServeCustomerBoost.h"
 #include "level/LevelHarness.h"
 #include "stations/JugGlass.h"
 
@@ -78,8 +77,7 @@ class DrinkLevelTest : public LevelTest, public ::testing::WithParamInterface<Dr
 TEST_P(DrinkLevelTest, IsWonByTapsAndTimeAlone) {
   const DrinkLevel& c = GetParam();
   if (c.boost) {
-    storeInt(GameConstants::isautoServeCustomersUnlocked, 1);
-    storeInt(GameConstants::numberOfAutoServeCustomerBoosts, 1);
+    stockAutoServeBoost();
   }
   LevelRecord record;
   record.level = c.level;
@@ -93,8 +91,7 @@ TEST_P(DrinkLevelTest, IsWonByTapsAndTimeAlone) {
   dishesBefore_ = storedInt(GameConstants::dishServingCounter);
   closeGirlPopup();
   if (c.boost) {
-    tapOnScreen("AutoServeButton");
-    ASSERT_TRUE(componentOf<AutoServeCustomerBoost>("AutoServeButton")->isActive);
+    ASSERT_NO_FATAL_FAILURE(switchAutoServeOn());
   }
 
   for (size_t n = 0; n < c.dishes.size(); ++n) serve(drink(c.dishes[n]), static_cast<int>(n), c.boost);

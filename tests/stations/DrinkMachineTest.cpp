@@ -10,7 +10,6 @@
 
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
-#include "level/AutoServeCustomerBoost.h"
 #include "level/Customer.h"
 #include "level/LevelHarness.h"
 #include "platform/Image.h"
@@ -217,11 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Drinks, AutoServeTapTest,
 // Under the boost the cup asks for its customer as the last leg of its flight begins; served, it is
 // hidden rather than destroyed. Cups made after the boost started keep their taps.
 TEST_F(DrinkMachineTest, UnderTheBoostACupMadeLaterIsServedAsItsLastLegBeginsAndThenHidden) {
-  storeInt(GameConstants::isautoServeCustomersUnlocked, 1);
-  storeInt(GameConstants::numberOfAutoServeCustomerBoosts, 1);
+  stockAutoServeBoost();
   playAt(kCoffee, {{"D1_3"}}, {}, 8);
-  tapOnScreen("AutoServeButton");
-  ASSERT_TRUE(componentOf<AutoServeCustomerBoost>("AutoServeButton")->isActive);
+  ASSERT_NO_FATAL_FAILURE(switchAutoServeOn());
   auto& machine = *componentOf<CoffeeMachine>("CoffeeMachine");
   ASSERT_TRUE(waitFor([&] { return someoneWaitsFor("D1_3"); }));
   ASSERT_TRUE(machine.isWorking);

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "data/GameConstants.h"
-#include "level/AutoServeCustomerBoost.h"
 #include "level/LevelHarness.h"
 #include "stations/DrinkHolder.h"
 #include "stations/MachineDrink.h"
@@ -39,8 +38,7 @@ class MachineLevelTest : public LevelTest, public ::testing::WithParamInterface<
 TEST_P(MachineLevelTest, IsWonByTapsAndTimeAlone) {
   const MachineLevel& c = GetParam();
   if (c.boost) {
-    storeInt(GameConstants::isautoServeCustomersUnlocked, 1);
-    storeInt(GameConstants::numberOfAutoServeCustomerBoosts, 1);
+    stockAutoServeBoost();
   }
   LevelRecord record;
   record.level = c.level;
@@ -54,8 +52,7 @@ TEST_P(MachineLevelTest, IsWonByTapsAndTimeAlone) {
   dishesBefore_ = storedInt(GameConstants::dishServingCounter);
   closeGirlPopup();
   if (c.boost) {
-    tapOnScreen("AutoServeButton");
-    ASSERT_TRUE(componentOf<AutoServeCustomerBoost>("AutoServeButton")->isActive);
+    ASSERT_NO_FATAL_FAILURE(switchAutoServeOn());
   }
 
   auto* holder = componentOf<DrinkHolder>(c.holder);
