@@ -1,5 +1,7 @@
 #include "scenes/RestaurantDrinks.h"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "level/GameManager.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -29,6 +32,10 @@
 #include "serving/AdOn3_2.h"
 #include "serving/AdOn4.h"
 #include "serving/AdOn4_1.h"
+#include "serving/AdOn4_2.h"
+#include "serving/AdOn4_3.h"
+#include "serving/AdOn4_4.h"
+#include "serving/AdOn4_5.h"
 #include "serving/BreadAdOn.h"
 #include "serving/BunManager.h"
 #include "serving/ButterAdOn.h"
@@ -77,7 +84,14 @@ namespace {
 //   "sourceLooks"  source class -> "nameOfItem", "tiers" (the portion's and the counter's picture by
 //                  the source's own tier 0..2, the same for every dish tier), "stand" (the sprite of
 //                  the burger sources' stand), "second" (the sprite of the second child that a cream's
-//                  or the water's portion hides); a bun source's "bun" (what its clones show)
+//                  or the water's portion hides, and on which the fries board shows its cutting frames),
+//                  "raw" (the counter picture by own tier, where it is not the portion's); a bun
+//                  source's "bun" (what its clones show); a cutting board's "inBowl" (the portion's
+//                  picture in a holder bowl, by own tier) and "cut" (three frame lists, one per own
+//                  tier, of one length); a mixing sauce's "mix" (three lists of three: the bowl while
+//                  mixing, the sauce being mixed, the mixer), "mixSauce" (the sauce layer's sprite,
+//                  drawn transparent until a mix fades it in), "mixer" (the mixing tool's sprite) and
+//                  "clip" (the tool's motion while it mixes)
 //   "stations"     a jug station per drink family ("juice", "lemonDrink", "coffee", "breakfastJuice",
 //                  "breakfastCoffee", "soup", "wafle"): "station" (built under the scene's layout: the
 //                  glass homes, the glasses with their content as first child, and the jugs restaurant.json
@@ -89,11 +103,14 @@ namespace {
 //                  waffles' "closedSprite" and "rawSprite", the soup's "particles"
 // A scene's "sources" lists its add-on and bun sources, each family in its manager's order: the object
 // ("name", built by restaurant.json's unlock row or by this file's "add"), its "class" (which picks
-// the family: vegetable, sauce, sweet or bun, and so the manager) and "byDefaultUnlock". A scene's
+// the family: vegetable, sauce, sweet or bun, and so the manager) and "byDefaultUnlock"; a cutting
+// board's "bowls" names its holder bowls (shown at its first showing, hidden while it is locked). A scene's
 // "stations" names, per family it serves, the object that holds that family's station (a layout).
 constexpr const char* kDrinksData = "scenes/drinks";
 constexpr Vec3 kStandOffset{0, -44, 0};
 constexpr Vec3 kSecondOffset{26, -22, 0};
+constexpr Vec3 kMixSauceOffset{0, 4, 0};
+constexpr Vec3 kMixerOffset{20, 22, 0};
 
 template <typename S>
 std::pair<const std::string, std::function<void(GameObject*)>> sourceKind() {
@@ -109,12 +126,12 @@ const std::map<std::string, std::function<void(GameObject*)>>& sourceKinds() {
       sourceKind<ChocolateAdOn>(),   sourceKind<PurpleBerryAdOn>(), sourceKind<StrawbrryAdOn>(),
       sourceKind<GhinghaOrangesAdOn>(), sourceKind<GhingaSaladAdOn>(), sourceKind<GolGapppayWater>(),
       sourceKind<GolGapppayDheeAdOn>(), sourceKind<AdOn1_2>(),       sourceKind<AdOn2_3>(),
-      sourceKind<AdOn2_4>(),
+      sourceKind<AdOn2_4>(),         sourceKind<AdOn4_2>(),         sourceKind<AdOn4_5>(),
       sourceKind<AdOn3>(),           sourceKind<AdOn2_1>(),         sourceKind<AdOn2_2>(),
       sourceKind<AdOn3_1>(),         sourceKind<AdOn3_2>(),         sourceKind<AdOn4>(),
       sourceKind<ChickenAdOn>(),     sourceKind<FishKatchupAdOn>(), sourceKind<FishSaladAdOn>(),
       sourceKind<FishMusterdAdOn>(), sourceKind<PanCakeAdOn>(),     sourceKind<PlatterKatchupAdOn>(),
-      sourceKind<PlatterSaladAdOn>(),
+      sourceKind<PlatterSaladAdOn>(), sourceKind<AdOn4_3>(),        sourceKind<AdOn4_4>(),
       sourceKind<AdOn1_3>(),         sourceKind<AdOn1_4>(),         sourceKind<AdOn3_3>(),
       sourceKind<AdOn3_4>(),
       sourceKind<PattyBun>(),        sourceKind<SausagesBun>(),
@@ -169,6 +186,17 @@ void addSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& e
   if (auto second = readText(look.member("second"))) {
     GameObject* decor = part(scene, name + "Second", object, *second, kSecondOffset);
     decor->setSiblingIndex(1);
+  }
+  // A mixing bowl's sauce layer (transparent until a mix fades it in) and its mixer (hidden, its clip
+  // off, until a mix runs).
+  if (auto layer = readText(look.member("mixSauce")))
+    image(part(scene, name + "Mix", object, *layer, kMixSauceOffset))->setAlpha(0);
+  if (auto tool = readText(look.member("mixer"))) {
+    GameObject* mixer = part(scene, name + "Mixer", object, *tool, kMixerOffset);
+    auto* clip = mixer->addComponent<Animator>();
+    clip->motion = readText(look.member("clip")).value_or(clip->motion);
+    clip->setEnabled(false);
+    mixer->setActive(false);
   }
 }
 
@@ -236,6 +264,39 @@ void wireBun(Bun& source, const JsonNode& look, BunManager& manager) {
   manager.buns.push_back(&source);
 }
 
+// Three lists of pictures, one per own tier, into the tier lists; the working list starts as a copy
+// of the first, so it has their length.
+void readTierLists(const JsonNode& node, const std::string& what, std::array<std::vector<std::string>*, 3> tiers,
+                   std::vector<std::string>& working) {
+  if (node.count() != tiers.size())
+    Log::error(str("Restaurant scene: drinks.json's ", what, " needs 3 lists, has ", node.count(), "."));
+  for (size_t i = 0; i < tiers.size(); ++i)
+    *tiers[i] = node.count() ? readTexts(node.at(std::min(i, node.count() - 1))) : std::vector<std::string>{};
+  working = *tiers[0];
+  for (const std::vector<std::string>* list : tiers)
+    if (list->size() != working.size())
+      Log::error(str("Restaurant scene: drinks.json's ", what, " lists differ in length; the working list has ",
+                     working.size(), " entries."));
+}
+
+void wireCuttingBoard(RestaurantContext& scene, CuttingBoard& board, const JsonNode& look, const JsonNode& entry) {
+  readTierLists(look.member("cut"), str(board.typeName(), ".cut"),
+                {&board.cutAnimation1, &board.cutAnimation2, &board.cutAnimation3}, board.cutAnimation);
+  board.onionCutInPlate = tierSprites(look.member("inBowl"), str(board.typeName(), ".inBowl"));
+  board.onionInPlate = board.onionCutInPlate.front();
+  board.ImageForTable = board.vegiRawImage.front();
+  for (const std::string& name : readTexts(entry.member("bowls")))
+    if (GameObject* bowl = scene.find(name)) board.onionPlatesForUnlock.push_back(bowl);
+}
+
+void wireMixingSauce(RestaurantContext& scene, MixingSauce& source, const JsonNode& look) {
+  readTierLists(look.member("mix"), str(source.typeName(), ".mix"),
+                {&source.mixAnimation1, &source.mixAnimation2, &source.mixAnimation3}, source.mixAnimation);
+  const std::string name = source.gameObject()->name();
+  source.mixSauce = scene.find(name + "Mix");
+  source.mixer = scene.find(name + "Mixer");
+}
+
 void wireSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& entry, const SourceManagers& managers) {
   GameObject* object = scene.findQuiet(readText(entry.member("name")).value_or(""));
   auto* source = object ? object->getComponent<TappingItems>() : nullptr;
@@ -253,12 +314,19 @@ void wireSource(RestaurantContext& scene, const JsonNode& root, const JsonNode& 
   }
   source->unlockParticles = scene.findQuiet(object->name() + "Particles");
   const std::vector<std::string> tiers = tierSprites(look.member("tiers"), str(source->typeName(), ".tiers"));
-  if (auto* vegetable = dynamic_cast<Vegitables*>(source))
+  const std::vector<std::string> raw =
+      look.member("raw").valid() ? tierSprites(look.member("raw"), str(source->typeName(), ".raw")) : tiers;
+  if (auto* vegetable = dynamic_cast<Vegitables*>(source)) {
     wireVegetable(scene, *vegetable, look, tiers, *managers.vegitables);
-  else if (auto* sauce = dynamic_cast<Sauce*>(source); sauce && managers.sauces)
+    vegetable->vegiRawImage = raw;
+    if (auto* board = dynamic_cast<CuttingBoard*>(vegetable)) wireCuttingBoard(scene, *board, look, entry);
+  } else if (auto* sauce = dynamic_cast<Sauce*>(source); sauce && managers.sauces) {
     wireSauce(scene, *sauce, look, tiers, *managers.sauces);
-  else if (auto* sweet = dynamic_cast<Sweets*>(source); sweet && managers.sweets)
+    sauce->sauceRawImage = raw;
+    if (auto* mixing = dynamic_cast<MixingSauce*>(sauce)) wireMixingSauce(scene, *mixing, look);
+  } else if (auto* sweet = dynamic_cast<Sweets*>(source); sweet && managers.sweets) {
     wireSweet(*sweet, tiers, *managers.sweets);
+  }
 }
 
 // ---- The jug stations

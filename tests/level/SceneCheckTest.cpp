@@ -106,11 +106,9 @@ namespace {
 
 // ---- The dishes no station can make yet, each with the issue that places what it lacks.
 
-const char* const kBoards = "Cutting boards and mixing bowls: the onion and fries boards, the paratha and mandi sauces";
 const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
 
 const std::map<std::string, const char*> kNotYet = {
-    {"B3_1", kBoards}, {"B3_2", kBoards}, {"B2_3", kBoards}, {"B3_3", kBoards},
     {"D1_1", kMakers}, {"D1_2", kMakers}, {"C1_3", kMakers},
 };
 
