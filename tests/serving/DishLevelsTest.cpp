@@ -3,6 +3,7 @@
 // hit test, and letting time pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "level/LevelHarness.h"
 #include "platform/Image.h"
 #include "serving/DishPlate.h"
+#include "serving/HolderPlate.h"
 
 namespace zestoria::test {
 namespace {
@@ -67,6 +69,24 @@ class DishLevelsTest : public LevelTest {
 
   void addOns(const std::vector<std::string>& names) {
     for (const std::string& name : names) tapSource(name);
+  }
+
+  // A board cut once: its portion waits in the bowl (the other bowls are locked on a fresh
+  // installation, so the other two portions go) until a tap hands it on to the dish.
+  void cutInto(const std::string& board, const std::string& bowlName) {
+    tapSource(board);
+    const auto* bowl = componentOf<HolderPlate>(bowlName);
+    ASSERT_NE(bowl, nullptr);
+    ASSERT_TRUE(waitFor([&] { return bowl->isMainItemPlaced; }, 6)) << board << " filled no bowl";
+    tapOnScreen(bowlName);
+    ASSERT_FALSE(bowl->isMainItemPlaced) << bowlName << " kept its portion";
+  }
+
+  // A mixing source tapped: the dish takes its sauce slot once the mix is done.
+  void mixOnto(const std::string& from, const std::string& plateName) {
+    tapSource(from);
+    const auto* plate = componentOf<DishPlate>(plateName);
+    ASSERT_TRUE(waitFor([&] { return plate->isAdOn2Added; }, 3)) << plateName << " got no sauce from " << from;
   }
 
   // The plate is tapped once its customer waits; it comes home empty before the next dish.
@@ -194,6 +214,26 @@ TEST_F(DishLevelsTest, AShawarmaIsWonByTaps) {
   expectWon();
 }
 
+// The fries cut on the board reach the shawarma through their bowl, once the meat is on.
+TEST_F(DishLevelsTest, AShawarmaWithFriesFromABowlIsWonByTaps) {
+  playDishes("SeaFood", 123, 0, {"A2_3"});
+  cook("ShawarmaBreadSource", "ShawarmaStove0");
+  cook("ShawarmaMeatSource", "ShawarmaMachineStove0");
+  cutInto("FriesBoard", "FriesPlate0");
+  serve("ShawarmaPlate0", "A2_3");
+  expectWon();
+}
+
+// The mandi sauce comes at once, on the meat.
+TEST_F(DishLevelsTest, AMandiWithItsSauceIsWonByTaps) {
+  playDishes("SeaFood", 124, 0, {"B2_3"});
+  cook("MandiRiceSource", "RiceCookerStove0");
+  cook("MandiMeatSource", "MandiMeatStove0");
+  mixOnto("MandiSauce", "MandiPlate0");
+  serve("MandiPlate0", "B2_3");
+  expectWon();
+}
+
 // The meat may come before the rice.
 TEST_F(DishLevelsTest, AMandiIsWonByTaps) {
   playDishes("SeaFood", 124, 0, {"B1_3", "B1_3"});
@@ -231,6 +271,32 @@ TEST_F(DishLevelsTest, ParathasAreWonByTaps) {
   cook("PrathaSource", "PrathaStove0");
   addOns({"PrathaSalad"});
   serve("PrathaPlate0", "B2_2");
+  expectWon();
+}
+
+// The cut onion goes from its bowl onto the poori, where it shows the board's plate picture.
+TEST_F(DishLevelsTest, APooriWithCutOnionIsWonByTaps) {
+  playDishes("BurgerBakeryTables", 52, 0, {"B3_1"});
+  cook("PooriSource", "PooriStove0");
+  cook("BhajiSource", "BhajiStove0");
+  addOns({"PooriSauce"});
+  cutInto("OnionBoard", "OnionPlate0");
+  const GameObject* poori = object("PooriPlate0");
+  std::vector<Image*> pictures;
+  poori->getComponentsInChildren<Image>(pictures, false);
+  EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](Image* p) { return p->sprite() == "POORI_SALAD"; }));
+  serve("PooriPlate0", "B3_1");
+  expectWon();
+}
+
+// The paratha sauce is mixed for its 2 s once the kebab is on; the salad beside it.
+TEST_F(DishLevelsTest, AParathaWithMixedSauceIsWonByTaps) {
+  playDishes("BurgerBakeryTables", 92, 0, {"B3_2"});
+  cook("PrathaSource", "PrathaStove0");
+  cook("KababSource", "KababStove0");
+  mixOnto("PrathaSauce", "PrathaPlate0");
+  addOns({"PrathaSalad"});
+  serve("PrathaPlate0", "B3_2");
   expectWon();
 }
 

@@ -15,6 +15,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Resources.h"
+#include "serving/AdOn4_2.h"
+#include "serving/AdOn4_5.h"
 #include "serving/Sauce.h"
 #include "serving/Sweets.h"
 #include "serving/Vegitables.h"
@@ -107,6 +109,40 @@ INSTANTIATE_TEST_SUITE_P(Bands, LevelAddOnsTest, ::testing::ValuesIn(kBands),
                          [](const ::testing::TestParamInfo<Band>& info) {
                            return "Band" + std::to_string(info.index + 1);
                          });
+
+// Fries and cut onion are also given by the counter's plain sources, so the check by order name
+// above cannot tell whether the boards stand there: from the first levels that order dishes with
+// their portions, each board is shown with its bowls.
+class CuttingBoardsOnTheCounterTest : public LevelTest {};
+
+TEST_F(CuttingBoardsOnTheCounterTest, EachBoardStandsWithItsBowlsFromItsFirstDish) {
+  struct Case {
+    int level;
+    const char* scene;
+    bool (*isBoard)(const GameObject&);
+  };
+  const Case cases[] = {
+      {52, "BurgerBakeryTables", [](const GameObject& o) { return o.getComponent<AdOn4_2>() != nullptr; }},
+      {123, "SeaFood", [](const GameObject& o) { return o.getComponent<AdOn4_5>() != nullptr; }},
+  };
+  auto text = Resources::loadText("GameData");
+  ASSERT_TRUE(text && ItemsEconomy::instance->loadDefinitions(std::move(*text)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    ASSERT_TRUE(ItemsEconomy::instance->initializeData(c.level, 1));
+    startLevel(c.scene);
+    frames(2);
+    std::vector<CuttingBoard*> boards;
+    for (GameObject* root : engine.roots()) root->getComponentsInChildren<CuttingBoard>(boards, false);
+    const auto board = std::find_if(boards.begin(), boards.end(), [&](CuttingBoard* b) {
+      return c.isBoard(*b->gameObject()) && !b->gameObject()->parent()->getComponent<CuttingBoard>();
+    });
+    ASSERT_NE(board, boards.end()) << "no board shown in " << c.scene;
+    ASSERT_EQ((*board)->onionPlatesForUnlock.size(), 3u);
+    for (const Ref<GameObject>& bowl : (*board)->onionPlatesForUnlock)
+      EXPECT_TRUE(bowl && bowl->activeInHierarchy()) << (bowl ? bowl->name() : "a bowl that is gone");
+  }
+}
 
 }  // namespace
 }  // namespace zestoria::test
