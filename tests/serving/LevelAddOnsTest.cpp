@@ -135,7 +135,8 @@ TEST_F(CuttingBoardsOnTheCounterTest, EachBoardStandsWithItsBowlsFromItsFirstDis
     std::vector<CuttingBoard*> boards;
     for (GameObject* root : engine.roots()) root->getComponentsInChildren<CuttingBoard>(boards, false);
     const auto board = std::find_if(boards.begin(), boards.end(), [&](CuttingBoard* b) {
-      return c.isBoard(*b->gameObject()) && !b->gameObject()->parent()->getComponent<CuttingBoard>();
+      const GameObject* parent = b->gameObject()->parent();
+      return c.isBoard(*b->gameObject()) && !(parent && parent->getComponent<CuttingBoard>());  // not a portion
     });
     ASSERT_NE(board, boards.end()) << "no board shown in " << c.scene;
     ASSERT_EQ((*board)->onionPlatesForUnlock.size(), 3u);
