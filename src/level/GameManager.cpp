@@ -46,6 +46,7 @@
 #include "stations/CoffeeMachine.h"
 #include "stations/DessertHolderManager.h"
 #include "stations/GlassHolderManager.h"
+#include "stations/HummusMaking.h"
 #include "stations/IndianDishesHolderManager.h"
 #include "stations/Jicer_Soda_Manager.h"
 #include "stations/Juicer.h"
@@ -467,6 +468,12 @@ void GameManager::startDrinkMachines() {
   auto shown = [](const Component* c) { return c && c->gameObject()->activeInHierarchy(); };
   IndianDishesHolderManager* hub = indianDishesHolderManager.get();
   if (hub) hub->upgradeItems();
+  // The hub's refresh leaves the hummus maker out: it shows by its unlock key and takes its tier,
+  // frames and count here.
+  if (HummusMaking* hummus = hub ? hub->hummus.get() : nullptr) {
+    hummus->DoActiveItems();
+    hummus->upgradeItem();
+  }
   if (shown(jicerSodaManager.get())) jicerSodaManager->upgradeItem();
   if (!hub) return;
   if (shown(hub->sugerCaneMachine.get())) hub->sugerCaneMachine->startJuicer();

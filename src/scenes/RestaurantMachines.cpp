@@ -1,6 +1,7 @@
 #include "scenes/RestaurantMachines.h"
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "level/GameManager.h"
@@ -17,11 +18,21 @@
 #include "stations/GlassHolder_SugerCane.h"
 #include "stations/Glass_Lassi.h"
 #include "stations/Glass_Soda.h"
+#include "stations/GolGappy.h"
+#include "stations/GolGappyHolder.h"
+#include "stations/GolGappyMaker.h"
+#include "stations/Hummus.h"
+#include "stations/HummusHolder.h"
+#include "stations/HummusMaking.h"
 #include "stations/IndianDishesHolderManager.h"
 #include "stations/Jicer_Soda_Manager.h"
 #include "stations/Juicer_Soda.h"
+#include "stations/Nan.h"
+#include "stations/NanHolder.h"
 #include "stations/SugerCaneMachine.h"
 #include "stations/SugerCan_JuiceGlass.h"
+#include "stations/Tandoor.h"
+#include "stations/UnlockHummasHolder.h"
 
 namespace zestoria {
 namespace {
@@ -37,9 +48,14 @@ namespace {
 //                          "fillImages", "tableImages" and "machines" (each: "machine", "template",
 //                          "timer", "pour", "locked" until the fountain's refresh opens it), "pour0"..
 //                          "pour2" (the two pour frames by tier)
+//   "tandoor", "golGappy", "hummus"  the makers: "maker", "template", "timer" (object names; the
+//                          tandoor's "inside" is the naan shown in the oven), "upgradeImage" (the
+//                          maker by tier), "dishImages" (the dish's looks), the tandoor's "frames" and
+//                          the hummus maker's "frames1".."frames3" (its flip-book by tier)
 // A holder node in a scene's "add" names its holder class with "component" and may carry
-// "unlockedNumber", "locked", "timeToReach" and "movePosition" (an object's name); the hubs' lists
-// take them in data order. A scene builds only the machines its "add" holds.
+// "unlockedNumber", "locked", "timeToReach", "movePosition" (an object's name) and, for a maker's
+// holder, "scaleOfItem"; the hubs' lists take them in data order. The hummus holders also go, in data
+// order, to the UnlockHummasHolder on their parent. A scene builds only the machines its "add" holds.
 constexpr const char* kMachinesData = "scenes/machines";
 
 template <typename C>
@@ -166,12 +182,75 @@ void wireSoda(RestaurantContext& scene, const JsonNode& look, GameManager& gm) {
   }
 }
 
-void readHolder(RestaurantContext& scene, DrinkHolder& holder, const JsonNode& node) {
+// The tap-started makers: the maker takes taps, its template dish is copied, never tapped itself.
+template <typename D>
+D* readMaker(RestaurantContext& scene, IndianDishMaker& maker, const JsonNode& look, const char* what,
+             IndianDishesHolderManager& hub, GameManager& gm) {
+  maker.indianDishesHolderManager = &hub;
+  maker.isClickable = true;
+  maker.timer = named(scene, look.member("timer"));
+  maker.upgradeImage = tierSprites(look.member("upgradeImage"), str(what, ".upgradeImage"));
+  GameObject* object = named(scene, look.member("template"));
+  D* dish = object ? object->getComponent<D>() : nullptr;
+  if (!dish) {
+    Log::error(str("Restaurant scene '", scene.sceneName(), "': the ", what, "'s template carries no dish; it makes nothing."));
+    return nullptr;
+  }
+  dish->gameManager = &gm;
+  dish->isClickable = true;
+  dish->upgradedImage = tierSprites(look.member("dishImages"), str(what, ".dishImages"));
+  return dish;
+}
+
+void wireTandoor(RestaurantContext& scene, const JsonNode& look, IndianDishesHolderManager& hub, GameManager& gm) {
+  auto* tandoor = componentNamed<Tandoor>(scene, look.member("maker"));
+  if (!tandoor) return;
+  hub.tandoor = tandoor;
+  tandoor->nanInTandoor = named(scene, look.member("inside"));
+  tandoor->nanAnimationImages = readTexts(look.member("frames"));
+  if (auto* naan = readMaker<Nan>(scene, *tandoor, look, "tandoor", hub, gm)) {
+    naan->tandoor = tandoor;
+    tandoor->nan = naan->gameObject();
+    hub.nan = naan;
+  }
+}
+
+void wireGolGappy(RestaurantContext& scene, const JsonNode& look, IndianDishesHolderManager& hub, GameManager& gm) {
+  auto* maker = componentNamed<GolGappyMaker>(scene, look.member("maker"));
+  if (!maker) return;
+  hub.golGappyMaker = maker;
+  if (auto* plate = readMaker<GolGappy>(scene, *maker, look, "golGappy", hub, gm)) {
+    plate->golGappyMaker = maker;
+    maker->golGappy = plate->gameObject();
+    hub.golGappy_Script = plate;
+    hub.golGappy = plate->gameObject();
+  }
+}
+
+void wireHummus(RestaurantContext& scene, const JsonNode& look, IndianDishesHolderManager& hub, GameManager& gm) {
+  auto* maker = componentNamed<HummusMaking>(scene, look.member("maker"));
+  if (!maker) return;
+  hub.hummus = maker;
+  maker->hummus1AnimationImages = readTexts(look.member("frames1"));
+  maker->hummus2AnimationImages = readTexts(look.member("frames2"));
+  maker->hummus3AnimationImages = readTexts(look.member("frames3"));
+  maker->hummusAnimationImages = maker->hummus1AnimationImages;
+  if (auto* plate = readMaker<Hummus>(scene, *maker, look, "hummus", hub, gm)) {
+    plate->hummusMaking = maker;
+    maker->hummus = plate->gameObject();
+    hub.hummusInts = plate;
+  }
+}
+
+template <typename H>
+void readHolder(RestaurantContext& scene, H& holder, const JsonNode& node) {
   holder.unlockedNumber = node.member("unlockedNumber").asInt().value_or(0);
   holder.isLocked = readBool(node.member("locked")).value_or(false);
   holder.isFree = !holder.isLocked;
   if (auto seconds = node.member("timeToReach").asDouble()) holder.timeToReach = static_cast<float>(*seconds);
   if (node.member("movePosition").valid()) holder.movePosition = named(scene, node.member("movePosition"));
+  if constexpr (std::is_base_of_v<IndianDishHolder, H>)
+    if (auto scale = node.member("scaleOfItem").asDouble()) holder.scaleOfItem = static_cast<float>(*scale);
 }
 
 }  // namespace
@@ -190,6 +269,16 @@ void addMachinesObjects(RestaurantContext& scene) {
   attacher<CoffeeHolder>(scene);
   attacher<GlassHolder_Lassi>(scene);
   attacher<GlassHolder_Soda>(scene);
+  attacher<Tandoor>(scene);
+  attacher<GolGappyMaker>(scene);
+  attacher<HummusMaking>(scene);
+  attacher<Nan>(scene);
+  attacher<GolGappy>(scene);
+  attacher<Hummus>(scene);
+  attacher<NanHolder>(scene);
+  attacher<GolGappyHolder>(scene);
+  attacher<HummusHolder>(scene);
+  attacher<UnlockHummasHolder>(scene);
   scene.buildDataFile(kMachinesData);
 }
 
@@ -206,6 +295,9 @@ void wireMachines(RestaurantContext& scene) {
   wireCoffee(scene, data.root.member("coffee"), *hub);
   wireLassi(scene, data.root.member("lassi"), *hub);
   wireSoda(scene, data.root.member("soda"), *gm);
+  wireTandoor(scene, data.root.member("tandoor"), *hub, *gm);
+  wireGolGappy(scene, data.root.member("golGappy"), *hub, *gm);
+  wireHummus(scene, data.root.member("hummus"), *hub, *gm);
 
   GlassHolderManager& glassHub = *gm->glassHolderManager;
   forEachAddedObject(data.section.member("add"), [&](const JsonNode& node) {
@@ -227,6 +319,21 @@ void wireMachines(RestaurantContext& scene) {
       readHolder(scene, *s, node);
       s->glassHolderManager = &glassHub;
       glassHub.sodaGlassHolders.push_back(s);
+    } else if (auto* n = object->getComponent<NanHolder>()) {
+      readHolder(scene, *n, node);
+      n->indianDishesHolderManager = hub;
+      hub->nanHolder.push_back(n);
+    } else if (auto* g = object->getComponent<GolGappyHolder>()) {
+      readHolder(scene, *g, node);
+      g->indianDishesHolderManager = hub;
+      hub->golGappyHolders.push_back(g);
+    } else if (auto* m = object->getComponent<HummusHolder>()) {
+      readHolder(scene, *m, node);
+      m->indianDishesHolderManager = hub;
+      hub->hummusHolder.push_back(m);
+      GameObject* group = object->parent();
+      if (auto* unlocker = group ? group->getComponent<UnlockHummasHolder>() : nullptr)
+        unlocker->hummerHolderOnTable.push_back(object);
     }
   });
 }

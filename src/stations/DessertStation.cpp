@@ -22,7 +22,6 @@ constexpr float kTimerRest = 1.5f;
 constexpr float kTimerPopSeconds = 0.2f;
 constexpr float kTimerShrink = 0.7f;
 constexpr float kTimerShrinkSeconds = 0.1f;
-constexpr float kBatchScale = 0.5f;
 constexpr float kHolderScaleSeconds = 0.4f;
 constexpr float kFirstLegSeconds = 0.2f;
 constexpr float kTrashSeconds = 0.3f;
@@ -69,16 +68,16 @@ void DessertStation::runTimer(GameObject* timer, float seconds) {
 }
 
 void DessertStation::makeBatch(GameObject* maker, GameObject* templateItem, int32_t count, Ref<GameObject>& clone,
-                               const std::function<void(GameObject*)>& send) {
+                               const std::function<void(GameObject*)>& send, float scale) {
   if (!templateItem) {
-    if (count > 0) Log::error(str("'", maker->name(), "' has no dessert template; the batch is lost."));
+    if (count > 0) Log::error(str("'", maker->name(), "' has no template to copy; the batch is lost."));
     return;
   }
   for (int32_t i = 0; i < count; ++i) {
     GameObject* copy = maker->engine().instantiate(templateItem, maker, templateItem->transform().position());
     if (!copy) continue;
     copy->transform().setLocalEulerAngles({0, 0, 0});
-    copy->transform().setLocalScale(kBatchScale);
+    copy->transform().setLocalScale(scale);
     if (Image* picture = copy->getComponent<Image>()) picture->setNativeSize();
     copy->setActive(true);
     clone = copy;
@@ -87,7 +86,7 @@ void DessertStation::makeBatch(GameObject* maker, GameObject* templateItem, int3
 }
 
 void DessertStation::flyIntoHolder(GameObject* item, Component& holder, GameObject* movePosition, float scaleOfItem,
-                                   float timeToReach, std::function<void()> arrived) {
+                                   float timeToReach, std::function<void()> arrived, std::function<bool()> stillHeld) {
   Image* picture = item->getComponent<Image>();
   if (picture) picture->setColor(Color::white());
   Tweens::scale(item, scaleOfItem, kHolderScaleSeconds);
@@ -95,10 +94,10 @@ void DessertStation::flyIntoHolder(GameObject* item, Component& holder, GameObje
   const Ref<GameObject> flying(item);
   const Ref<GameObject> home(holder.gameObject());
   const Vec3 waypoint = movePosition ? movePosition->transform().position() : holder.transform().position();
-  Tweens::move(item, waypoint, kFirstLegSeconds).onComplete([flying, home, timeToReach, arrived] {
+  Tweens::move(item, waypoint, kFirstLegSeconds).onComplete([flying, home, timeToReach, arrived, stillHeld] {
     if (!flying.alive() || !home.alive()) return;
-    Tweens::move(flying.get(), home->transform().position(), timeToReach).onComplete([flying, home, arrived] {
-      if (!flying.alive() || !home.alive()) return;
+    Tweens::move(flying.get(), home->transform().position(), timeToReach).onComplete([flying, home, arrived, stillHeld] {
+      if (!flying.alive() || !home.alive() || (stillHeld && !stillHeld())) return;
       if (Image* p = flying->getComponent<Image>()) p->setTapTarget(true);
       flying->setParent(home.get(), true);
       arrived();

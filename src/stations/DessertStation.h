@@ -27,16 +27,18 @@ class DessertStation {
   // The timer of a batch: its first child's fill set to 0 and the timer shown, a pop to 1.7 and back
   // to 1.5, the fill run to full over `seconds`, then a shrink to 0.7 and the timer hidden.
   static void runTimer(GameObject* timer, float seconds);
-  // `count` copies of the template at its own position, parented to the maker at half scale, upright,
-  // at their picture's native size and shown; each is kept in `clone` and handed to `send`.
+  // `count` copies of the template at its own position, parented to the maker at `scale` (half by
+  // default), upright, at their picture's native size and shown; each is kept in `clone` and handed to
+  // `send`.
   static void makeBatch(GameObject* maker, GameObject* templateItem, int32_t count, Ref<GameObject>& clone,
-                        const std::function<void(GameObject*)>& send);
+                        const std::function<void(GameObject*)>& send, float scale = 0.5f);
 
   // Placement into a holder: opaque white, a scale tween to scaleOfItem over 0.4 s, the place
   // sound, 0.2 s to the way point and timeToReach s to the holder; on arrival (if the item is still
-  // there) its picture takes taps, it is parented to the holder and `arrived` runs.
+  // there, and `stillHeld`, when given, says the holder still holds it) its picture takes taps, it is
+  // parented to the holder and `arrived` runs.
   static void flyIntoHolder(GameObject* item, Component& holder, GameObject* movePosition, float scaleOfItem,
-                            float timeToReach, std::function<void()> arrived);
+                            float timeToReach, std::function<void()> arrived, std::function<bool()> stillHeld = {});
   // No holder took it: the throw sound, opaque white, 0.3 s to the trash point, destroyed there.
   static void throwIntoTrash(GameObject* item, GameObject* trash);
 

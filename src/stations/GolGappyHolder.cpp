@@ -2,28 +2,21 @@
 
 #include "data/GameConstants.h"
 #include "platform/GameObject.h"
-#include "platform/Prefs.h"
+#include "platform/Log.h"
 #include "stations/GolGappy.h"
 
 namespace zestoria {
+namespace {
+const IndianDishHolderRow kRow{&GameConstants::upgradeGolGappyMaker, "D1_1_Click"};
+}  // namespace
 
-void GolGappyHolder::upgradeItem() {
-  if (Prefs::getInt(GameConstants::upgradeGolGappyMaker + std::to_string(unlockedNumber), 0) != 1) return;
-  isFree = true;
-  isLocked = false;
-}
+GolGappyHolder::GolGappyHolder() : IndianDishHolder(kRow) {}
 
-void GolGappyHolder::placeGolGappyOnPosition(GameObject* item) {
-  if (!item) return;
-  gollGappyOnPlace = item;
-  isFree = false;
-  if (auto* made = item->getComponent<GolGappy>()) made->golGappyHolder = this;
-  item->setParent(gameObject(), true);
-}
-
-void GolGappyHolder::autoServePowerUpisActive() {
-  GameObject* item = gollGappyOnPlace.get();
-  if (auto* made = item ? item->getComponent<GolGappy>() : nullptr) made->autoServePowerUpisActive();
+void GolGappyHolder::takeDish(GameObject* item) {
+  if (auto* dish = item->getComponent<GolGappy>())
+    dish->golGappyHolder = this;
+  else
+    Log::error(str("GolGappyHolder: '", item->name(), "' is no GolGappy; it is parked all the same."));
 }
 
 }  // namespace zestoria

@@ -1,36 +1,23 @@
 #pragma once
-#include <cstdint>
-
-#include "platform/Component.h"
 #include "platform/Ref.h"
+#include "stations/IndianDishMaker.h"
 
 namespace zestoria {
 
-class GameObject;
-class IndianDishesHolderManager;
-
-// One holder slot of a maker's GolGappy. First version: the slot's unlock by its stored key and the
-// parking of an item (its flight comes with the makers), and the two auto-serve steps the hub calls.
-class GolGappyHolder final : public Component {
+// One holder slot of the gol-gappa maker's plates.
+class GolGappyHolder final : public IndianDishHolder {
   Z_COMPONENT(GolGappyHolder)
 
  public:
-  Ref<IndianDishesHolderManager> indianDishesHolderManager;
-  Ref<GameObject> movePosition;
+  GolGappyHolder();
+
   Ref<GameObject> gollGappyOnPlace;  // the parked item, or none
-  bool isFree = true;
-  bool isLocked = false;
-  int32_t unlockedNumber = 0;
-  float scaleOfItem = 1;
-  float timeToReach = 0.3f;
 
-  void upgradeItem();
-  void placeGolGappyOnPosition(GameObject* item);
-  // The parked item's automatic serve, once the makers serve their items.
-  void serveItemAuto() { ++serveItemAutoCalls; }
-  void autoServePowerUpisActive();
+  void placeGolGappyOnPosition(GameObject* item) { park(item); }
 
-  int serveItemAutoCalls = 0;
+ protected:
+  Ref<GameObject>& parkedDish() override { return gollGappyOnPlace; }
+  void takeDish(GameObject* item) override;
 };
 
 }  // namespace zestoria

@@ -2,28 +2,21 @@
 
 #include "data/GameConstants.h"
 #include "platform/GameObject.h"
-#include "platform/Prefs.h"
+#include "platform/Log.h"
 #include "stations/Hummus.h"
 
 namespace zestoria {
+namespace {
+const IndianDishHolderRow kRow{&GameConstants::upgradeHummusMaking, "D1_2_Click"};
+}  // namespace
 
-void HummusHolder::upgradeItem() {
-  if (Prefs::getInt(GameConstants::upgradeHummusMaking + std::to_string(unlockedNumber), 0) != 1) return;
-  isFree = true;
-  isLocked = false;
-}
+HummusHolder::HummusHolder() : IndianDishHolder(kRow) {}
 
-void HummusHolder::placeHummusOnPosition(GameObject* item) {
-  if (!item) return;
-  hummusOnPlace = item;
-  isFree = false;
-  if (auto* made = item->getComponent<Hummus>()) made->hummusHolder = this;
-  item->setParent(gameObject(), true);
-}
-
-void HummusHolder::autoServePowerUpisActive() {
-  GameObject* item = hummusOnPlace.get();
-  if (auto* made = item ? item->getComponent<Hummus>() : nullptr) made->autoServePowerUpisActive();
+void HummusHolder::takeDish(GameObject* item) {
+  if (auto* dish = item->getComponent<Hummus>())
+    dish->hummusHolder = this;
+  else
+    Log::error(str("HummusHolder: '", item->name(), "' is no Hummus; it is parked all the same."));
 }
 
 }  // namespace zestoria

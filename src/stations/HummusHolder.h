@@ -1,36 +1,24 @@
 #pragma once
-#include <cstdint>
-
-#include "platform/Component.h"
 #include "platform/Ref.h"
+#include "stations/IndianDishMaker.h"
 
 namespace zestoria {
 
-class GameObject;
-class IndianDishesHolderManager;
-
-// One holder slot of a maker's Hummus. First version: the slot's unlock by its stored key and the
-// parking of an item (its flight comes with the makers), and the two auto-serve steps the hub calls.
-class HummusHolder final : public Component {
+// One holder slot of the hummus maker's plates. The stored count of bought hummus-maker steps opens
+// it (UnlockHummasHolder); its own upgradeItem has no caller.
+class HummusHolder final : public IndianDishHolder {
   Z_COMPONENT(HummusHolder)
 
  public:
-  Ref<IndianDishesHolderManager> indianDishesHolderManager;
-  Ref<GameObject> movePosition;
+  HummusHolder();
+
   Ref<GameObject> hummusOnPlace;  // the parked item, or none
-  bool isFree = true;
-  bool isLocked = false;
-  int32_t unlockedNumber = 0;
-  float scaleOfItem = 1;
-  float timeToReach = 0.3f;
 
-  void upgradeItem();
-  void placeHummusOnPosition(GameObject* item);
-  // The parked item's automatic serve, once the makers serve their items.
-  void serveItemAuto() { ++serveItemAutoCalls; }
-  void autoServePowerUpisActive();
+  void placeHummusOnPosition(GameObject* item) { park(item); }
 
-  int serveItemAutoCalls = 0;
+ protected:
+  Ref<GameObject>& parkedDish() override { return hummusOnPlace; }
+  void takeDish(GameObject* item) override;
 };
 
 }  // namespace zestoria

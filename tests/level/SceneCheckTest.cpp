@@ -86,6 +86,8 @@
 #include "stations/DessertHolderManager.h"
 #include "stations/Glass.h"
 #include "stations/GlassHolderManager.h"
+#include "stations/GolGappyMaker.h"
+#include "stations/HummusMaking.h"
 #include "stations/IndianDishesHolderManager.h"
 #include "stations/Jicer_Soda_Manager.h"
 #include "stations/JugGlass.h"
@@ -97,6 +99,7 @@
 #include "stations/SoupBreakFastJuicer.h"
 #include "stations/SoupGlass.h"
 #include "stations/SugerCaneMachine.h"
+#include "stations/Tandoor.h"
 #include "stations/Wafle.h"
 #include "stations/WafleHolderManager.h"
 #include "stations/WafleJuicer.h"
@@ -106,10 +109,7 @@ namespace {
 
 // ---- The dishes no station can make yet, each with the issue that places what it lacks.
 
-const char* const kMakers = "The tandoor, gol-gappa and hummus makers";
-
 const std::map<std::string, const char*> kNotYet = {
-    {"D1_1", kMakers}, {"D1_2", kMakers}, {"C1_3", kMakers},
 };
 
 // ---- Levels and scenes
@@ -442,7 +442,7 @@ const std::pair<Is, const char*> kGlassDrinks[] = {
 
 // The order names a shown object gives: counter sources and add-ons by their order name, unlocked
 // plates by theirs, and glasses by their drink (a jug serves only through its glasses); a dessert
-// maker and a drink machine give theirs whole, by product id.
+// maker, a drink machine and a dish maker give theirs whole, by product id.
 void addGiven(const GameObject& o, std::set<std::string>& given, std::set<std::string>& made) {
   const ProductsGame& catalogue = *ProductsGame::instance;
   if (o.getComponent<CakeMaker>()) made.insert(catalogue.cake_ID());
@@ -451,6 +451,9 @@ void addGiven(const GameObject& o, std::set<std::string>& given, std::set<std::s
   if (o.getComponent<Chatti_Lassi>()) made.insert(catalogue.glass_Lassi_ID());
   if (o.getComponent<SugerCaneMachine>()) made.insert(catalogue.glass_Suger_Can_ID());
   if (o.getComponent<CoffeeMachine>()) made.insert(catalogue.coffee_ID());
+  if (o.getComponent<Tandoor>()) made.insert(catalogue.nan_ID());
+  if (o.getComponent<GolGappyMaker>()) made.insert(catalogue.golGappy_ID());
+  if (o.getComponent<HummusMaking>()) made.insert(catalogue.hummus_ID());
   if (const auto* item = o.getComponent<TappingItems>(); item && !item->nameOfItem.empty())
     given.insert(item->nameOfItem);
   if (const auto* plate = o.getComponent<Plate>(); plate && !plate->isLocked && !plate->nameOfItem.empty())

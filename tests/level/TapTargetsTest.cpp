@@ -51,8 +51,8 @@ TEST_P(TapTargetsTest, EveryTapTargetIsReachableAtItsCentre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, TapTargetsTest,
-                         ::testing::Values(Layout{"IndianTables", 5, 0}, Layout{"IndianTables", 12, 1},
-                                           Layout{"SeaFood", 112, 0}, Layout{"SeaFood", 30, 1},
+                         ::testing::Values(Layout{"IndianTables", 5, 0}, Layout{"IndianTables", 14, 1},
+                                           Layout{"SeaFood", 125, 0}, Layout{"SeaFood", 30, 1},
                                            Layout{"BurgerBakeryTables", 80, 0},
                                            Layout{"BurgerBakeryTables", 60, 1}),
                          [](const ::testing::TestParamInfo<Layout>& info) {
