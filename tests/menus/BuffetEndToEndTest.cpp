@@ -8,31 +8,18 @@
 #include "cooking/Stove.h"
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
-#include "level/LevelHarness.h"
+#include "menus/MenuAndLevelFixture.h"
 #include "platform/Image.h"
-#include "platform/Prefs.h"
 #include "platform/Text.h"
-#include "scenes/MenuScene.h"
 #include "serving/DishPlate.h"
-#include "services/AdsManager.h"
-#include "services/Consent.h"
 
 namespace zestoria::test {
 namespace {
 
-class BuffetEndToEndTest : public LevelTest {
+class BuffetEndToEndTest : public MenuAndLevelTest {
  protected:
-  // A returning player with levels 1 to 11 open and no ticket yet.
+  // Levels 1 to 11 open, no ticket yet.
   BuffetEndToEndTest() {
-    engine.scenes().registerScene(kMenuScene, buildMenuScene);
-    Consent::firstRunOnly = true;
-    AdsManager::isMainSplashDone = true;  // the run's first menu start is behind us
-    AdsManager::isSplashDone = true;
-    storeInt("isLanguageSelected", 1);
-    Prefs::setString("isSelectedSelected", "localizedText_en.json");
-    storeInt("TutorialStart", 1);
-    storeInt("callRateDialogue", 1);
-    Prefs::setString("dailySpinInMiliSecondsToStore", "9223372036854775000");  // the bonus not due
     for (int n = 1; n <= 11; ++n) storeInt("LevelNumber" + std::to_string(n), 1);
     storeInt("LevelNumberDailyBonus7", 1);  // the wheel was offered
     ItemsEconomy::instance->SET_GET_TOTAL_ENERGY_OF_GAME(5);
@@ -41,7 +28,6 @@ class BuffetEndToEndTest : public LevelTest {
     const Text* label = componentOf<Text>(name);
     return label ? label->text() : "(no label " + name + ")";
   }
-  bool inScene(const std::string& name) { return engine.scenes().activeSceneName() == name; }
   void openTableOne() {
     tapOnScreen("BuffetButton");
     seconds(1);
