@@ -34,7 +34,7 @@ def level_rows():
             value = min(1.0, max(0.0, 0.5 + y / overflow))
             rows.append([first + i, view, SNAKE[i % len(SNAKE)], round(y), need, slot, round(value, 4)])
     for i, level in enumerate(BUFFET):
-        rows.append([level, -1, -480 + i * 240, 0, 0, 0, 0.0])
+        rows.append([level, -1, buffet_table_x(i), 0, 0, 0, 0.0])
     return rows
 
 
@@ -955,6 +955,116 @@ def add_worlds(nodes):
     nodes.insert(index, world_buttons_popup())
 
 
+# ---- The main menu's world picker, the star labels under the map's buildings, the buffet popup's
+# tables and the buffet target screen's tickets, best count and hints ------------------------------
+
+BUFFET_SPRITES = {
+    "buffetLocked": {"shape": "circle", "color": "#3B2A1EB0", "size": [130, 130]},
+}
+SPRITES.update(BUFFET_SPRITES)
+
+# The keys each world of the main menu's picker needs: a key for each level of the worlds before it.
+MENU_WORLD_KEYS = [0, 20, 40, 60, 100]
+# The map's buildings that carry a star label, and the star total each counts towards (None: the
+# first building's label, which counts to 22 by itself).
+BUILDING_LABELS = [("Image1", None), ("Image3", 100), ("Image5", 200)]
+# The buffet screen's hints, by index; the last is the gifted tickets' hint, shown once by itself.
+BUFFET_HINTS = ["Serve as long as you can: one mistake ends the table.", "Each play costs one ticket.",
+                "Your best number of customers served at this table.", "Here are 3 free tickets to start!"]
+
+
+def buffet_table_x(index):
+    """x of the buffet popup's table `index` (0 to 4)."""
+    return -480 + index * 240
+
+
+def menu_world_picker():
+    """On the main menu: the world shown (one per world, the first at the start) between the title and
+    Play, and a row of world buttons below Play, each with the keys its world needs."""
+    worlds = []
+    for w in range(1, 6):
+        children = [{"name": f"MenuWorld{w}Picture", "position": [0 if w == 1 else -170, 0], "size": [130, 130],
+                     "sprite": f"worldPicture{w}", "tap": False}]
+        if w > 1:
+            children.append(button(f"MenuWorld{w}Reward", [150, 0], [300, 96], "buttonGreen", "Collect reward",
+                                   "ActiveNewWorld.unlockWorld", font=36, localized="text"))
+        worlds.append({"name": f"MenuWorld{w}", "size": [760, 140], "active": w == 1, "children": children})
+    buttons = [button(f"MenuWorldButton{w}", [-400 + (w - 1) * 200, -280], [130, 130], "buttonRound", "",
+                      "ActiveNewWorld.loadWorld", f"MenuWorldButton{w}", children=[
+                          {"name": f"MenuWorldButton{w}Picture", "position": [0, 12], "size": [80, 80],
+                           "sprite": f"worldPicture{w}", "tap": False},
+                          {"name": f"MenuWorldButton{w}Key", "position": [-30, -42], "size": [30, 30],
+                           "sprite": "iconKey", "tap": False},
+                          label(f"MenuWorldButton{w}Keys", [10, -42], [70, 32], str(MENU_WORLD_KEYS[w - 1]), 28,
+                                textColor="#FFFFFF")]) for w in range(1, 6)]
+    return {"name": "MenuWorldPicker", "size": [10, 10], "children": [
+        {"name": "MenuWorlds", "position": [0, -5], "size": [10, 10], "children": worlds}, *buttons]}
+
+
+def buffet_table_looks():
+    """Over the buffet popup's tables (the level buttons 146 to 150): each table's locked look and,
+    hidden, its celebration effect."""
+    looks = []
+    for k in range(1, 6):
+        x = buffet_table_x(k - 1)
+        looks.append({"name": f"BuffetLock{k}", "position": [x, 0], "size": [130, 130], "sprite": "buffetLocked",
+                      "tap": False, "children": [
+                          {"name": f"BuffetLock{k}Icon", "size": [56, 56], "sprite": "iconLock", "tap": False}]})
+        looks.append({"name": f"BuffetParticles{k}", "position": [x, 0], "size": [130, 130], "active": False})
+    return {"name": "BuffetLooks", "size": [1200, 200], "children": looks}
+
+
+def buffet_screen_parts():
+    """The buffet target screen's tickets and best count (each a hint button), the rule's hint
+    button, the get-tickets button in Play's place and the hint panel, which a tap closes."""
+    def hint_button(name, pos, size, sprite, hint):
+        return button(name, pos, [size, size], "buttonRound", "", f"Buffet.OnTargetContentItemClicked({hint})",
+                      children=[{"name": f"{name}Icon", "size": [size - 30, size - 30], "sprite": sprite, "tap": False}])
+    hints = [label(f"BuffetHint{i}", [0, 0], [640, 160], text, 36, active=False, localized="text")
+             for i, text in enumerate(BUFFET_HINTS)]
+    return [
+        hint_button("BuffetTicketsHintButton", [-250, 120], 100, "iconTicket", 1),
+        label("BuffetTicketsText", [-250, 45], [160, 50], "x0", 36),
+        hint_button("BuffetBestHintButton", [250, 120], 100, "iconTrophy", 2),
+        label("BuffetBestText", [250, 45], [160, 50], "0", 36),
+        hint_button("BuffetRuleHintButton", [320, 290], 70, "iconQuestion", 0),
+        button("BuffetGetTicketsButton", [120, -290], [300, 96], "buttonBlue", "Get tickets",
+               "ShowRewardedTicketsPopup", font=36, active=False, localized="text"),
+        {"name": "BuffetTargetContent", "position": [0, -80], "size": [700, 200], "sprite": "detailPanel",
+         "button": "Buffet.HideContent", "active": False, "children": hints},
+    ]
+
+
+def add_worlds_and_buffet(nodes):
+    find_node(nodes, "MainMenuScreen")["children"].append(menu_world_picker())
+    # Beside its building, not on it: the label stays when the building gives way to the next.
+    for name, _ in BUILDING_LABELS:
+        building = find_node(nodes, name)
+        content = next(node for node in find_node(nodes, "LevelSelection")["children"]
+                       for node in node.get("children", []) if building in node.get("children", []))
+        x, y = building["position"]
+        content["children"].append(label(f"{name}Keys", [x, y - 140], [140, 50], "", 36, tap=False))
+    popup = find_node(nodes, "BuffetPopup")["children"]
+    popup.insert(next(i for i, node in enumerate(popup) if node["name"] == "BuffetTables") + 1, buffet_table_looks())
+    find_node(nodes, "BuffetClose")["button"] = "ShowBuffetPopupCross"
+    find_node(nodes, "TicketsClose")["button"] = "ShowRewardedTicketsPopupCross"
+    find_node(nodes, "TargetScreenBuffet")["children"].extend(buffet_screen_parts())
+    find_node(nodes, "BuffetTargetIcon")["position"] = [0, 120]
+    # Left of the buffet button, clear of the version label in the corner.
+    find_node(nodes, "TicketsText").update(position=[-115, -40], size=[100, 50])
+
+
+def worlds_and_buffet_data():
+    return {
+        "menuWorlds": {
+            "worlds": [f"MenuWorld{w}" for w in range(1, 6)],
+            "buttons": [{"object": f"MenuWorldButton{w}", "needKeys": MENU_WORLD_KEYS[w - 1], "worldNumber": w - 1}
+                        for w in range(1, 6)]},
+        "buildingLabels": [{"object": f"{name}Keys", **({"EndValue": end} if end else {})}
+                           for name, end in BUILDING_LABELS],
+    }
+
+
 # ---- Splash video, map decorations and the achievement records ------------------------------
 
 DECORATION_SPRITES = {
@@ -1174,6 +1284,7 @@ def main():
     add_decorations(tree_nodes)
     add_shop_and_rewards(tree_nodes)
     add_worlds(tree_nodes)
+    add_worlds_and_buffet(tree_nodes)
     mark_translated(tree_nodes)
     doc = {
         "sprites": {**SPRITES, **DECORATION_SPRITES, **SHOP_SPRITES, **WORLD_SPRITES},
@@ -1195,6 +1306,7 @@ def main():
         "components": components(),
         "upgradeShop": upgrade_shop_data(),
         "downloads": downloads_data(),
+        "worldsAndBuffet": worlds_and_buffet_data(),
     }
     add_rewards(doc)
     text = json.dumps(doc, ensure_ascii=False, indent=1)

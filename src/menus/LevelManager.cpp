@@ -6,6 +6,7 @@
 #include "data/ItemsEconomy.h"
 #include "level/DialogTweens.h"
 #include "level/Tutorial.h"
+#include "menus/BuffetTables.h"
 #include "menus/Level.h"
 #include "menus/LocalizationManager.h"
 #include "menus/LocalizedText.h"
@@ -39,20 +40,14 @@ const std::string kLevelNumForSpin = "LevelNumForSpin";
 // Shared with the daily bonus, which reads it.
 const std::string& kDefaultSpinDone = NuDailyBonus::kDefaultSpinDone;
 const std::string kWheelOffered = "LevelNumberDailyBonus";
-const std::string kBuffetOpen = "isLevel8BuffetOpen";
-const std::string kTicketsGifted = "isTicket3Gifted";
 const std::string kLevel2Objective = "isLevel2Objective";
 const std::string kUpgradeHintShown = "TutorialToUpdateItem";
 const std::string kBoostHintShown = "TutorialToUpdateBoostItem";
 const std::string kLevelUpgradeHint = "isThisLEvelUpgradeClicked";
 const std::string kArrowShown = "isArrowShow";
 
-constexpr int kFirstBuffetLevel = 146;
-constexpr int kLastBuffetLevel = 150;
 constexpr int kWheelEvery = 7;
 constexpr int kLastWheelMilestone = 140;
-constexpr int kBuffetOpensAtLevel = 11;
-constexpr int kGiftedTickets = 3;
 constexpr double kDelaySeconds = 1.0;
 constexpr double kScrollSettleSeconds = 1.0;
 
@@ -86,11 +81,9 @@ const DialogTweens::Step kDialogOpenSecond{Vec3::one(), 1.5f, Ease::OutElastic};
 const DialogTweens::Step kDialogCloseSecond{Vec3::one(), 0.2f};
 const DialogTweens::Step kShopOpenFirst{Vec3::one(), 0.2f};
 const DialogTweens::Step kShopOpenSecond{{0.75f, 0.75f, 1}, 1.0f, Ease::OutElastic};
-const DialogTweens::Step kBuffetOpenFirst{Vec3::all(0.8f), 0.5f};
-const DialogTweens::Step kBuffetOpenSecond{Vec3::all(0.75f), 0.3f, Ease::OutBack};
 
 bool isOpenLevel(int n) { return Prefs::getInt(GameConstants::levelNumber + std::to_string(n)) == 1; }
-bool isBuffet(int n) { return n >= kFirstBuffetLevel && n <= kLastBuffetLevel; }
+bool isBuffet(int n) { return BuffetTables::isBuffetLevel(n); }
 
 void setActive(const Ref<GameObject>& object, bool active) {
   if (object) object->setActive(active);
@@ -162,24 +155,6 @@ void LevelManager::start() {
       Log::error("LevelManager: no level buttons; the first level cannot start.");
     }
   }
-}
-
-void LevelManager::buffetStartUp() {
-  ItemsEconomy* economy = ItemsEconomy::instance.get();
-  const bool buffetOpen = isOpenLevel(kBuffetOpensAtLevel);
-  if (buffetOpen) {
-    if (Prefs::hasKey(kBuffetOpen)) {
-      setActive(PointingArrowBuffetButton, false);
-    } else {
-      setActive(PointingArrowBuffetButton, true);
-      if (!Prefs::hasKey(kTicketsGifted) && economy) {
-        economy->SET_GET_TOTAL_TICKETS_OF_GAME(kGiftedTickets);
-        Prefs::setInt(kTicketsGifted, 1);
-      }
-    }
-  }
-  setLabel(ticketsText, "x" + std::to_string(economy ? economy->SET_GET_TOTAL_TICKETS_OF_GAME() : 0));
-  setActive(BuffetButton, buffetOpen);
 }
 
 void LevelManager::decorations() {
@@ -487,7 +462,7 @@ void LevelManager::clickOnPlayButtonOfTargetScreen() {
   // 3, 4.
   if (isBuffet(levelNumber)) {
     if (ItemsEconomy* economy = ItemsEconomy::instance.get()) economy->SET_GET_TOTAL_TICKETS_OF_GAME(-1);
-    CustomAnalytics::logDesignEvent("Endless_Start_Table" + std::to_string(levelNumber - 145));
+    CustomAnalytics::logDesignEvent(BuffetTables::tableOf(levelNumber)->startEvent);
   }
   // 5.
   if (!gameObject()->activeInHierarchy()) {
@@ -545,18 +520,6 @@ void LevelManager::showObjectiveScreen(int num) {
       if (Image* image = picture->getComponent<Image>()) image->setSprite(num == 1 ? bonusLevel1 : bonusLevel2);
   commonDataOfTargetScreen();
   if (ObjectiveScreen) DialogTweens::open(ObjectiveScreen.get(), kDialogOpenFirst, kDialogOpenSecond, nullptr);
-}
-
-// ---- Dialogs
-
-void LevelManager::ShowRewardedTicketsPopup() {
-  if (SoundManager* s = sound()) s->popUpSound(1);
-  if (TicketsPopup) DialogTweens::open(TicketsPopup.get(), kDialogOpenFirst, kDialogOpenSecond, nullptr);
-}
-
-void LevelManager::ShowBuffetPopup() {
-  setActive(PointingArrowBuffetButton, false);
-  if (BuffetPopup) DialogTweens::open(BuffetPopup.get(), kBuffetOpenFirst, kBuffetOpenSecond, nullptr);
 }
 
 }  // namespace zestoria

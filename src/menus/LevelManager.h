@@ -30,8 +30,6 @@ class UpgradeItemsManager;
 // A new controller is made with every load of "Main Menu" (docs/content.md, the menu scene), so its
 // start-up runs at every menu load; it takes the level of the last target screen from the economy
 // object's record, which survives the loads.
-//
-// Of the popups, the tickets and buffet popups are first versions.
 class LevelManager final : public Component {
   Z_COMPONENT(LevelManager)
 
@@ -157,8 +155,6 @@ class LevelManager final : public Component {
   void clickOnOkbuttonOfExit();
   // Quits the game; the saves are committed on the way out.
   void OnExitButtonClicked();
-  void ShowRewardedTicketsPopup();
-  void ShowBuffetPopup();
   // The close button of any map dialog: also hides the target screen's content.
   void clickOnCrossButtonOfDialogue(GameObject* dialogue);
   void ShowRewardedPopup();
@@ -187,6 +183,13 @@ class LevelManager final : public Component {
   // Starts the picked world's first unfinished level; in a world finished up to its last level,
   // every level with a job left, each in turn.
   void ClickOnPlayLevelScrollableCallback();
+
+  // ---- Buffet tables (LevelManagerBuffet.cpp)
+  void ShowBuffetPopup();
+  void ShowBuffetPopupCross();
+  // The popup a buffet table offers when no ticket is left.
+  void ShowRewardedTicketsPopup();
+  void ShowRewardedTicketsPopupCross();
 
   // How often the start-up ran and the target screen opened in this scene; read by tests.
   int startUps = 0;

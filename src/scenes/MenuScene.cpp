@@ -41,6 +41,7 @@
 #include "scenes/MenuDecorations.h"
 #include "scenes/MenuDownloads.h"
 #include "scenes/MenuUpgradeShop.h"
+#include "scenes/MenuWorldsAndBuffet.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/SceneData.h"
 #include "scenes/SceneObjectReader.h"
@@ -271,6 +272,7 @@ class MenuBuilder final {
     if (comingUp_) comingUp_->pageToOpen = find("ComingUpPage");
     wireLevelStart();
     wireShopAndRewards();
+    wireWorldsAndBuffet(reader_, root_, map_, ui_);
   }
 
   // The upgrade shop, the boost places, the gift box and the tutorial hand.
@@ -568,6 +570,7 @@ class MenuBuilder final {
         SceneObjectReader::callOnWith(boosts, &BoostsManager::clickOnCrossButtn);
     addUpgradeShopOperations(operations, upgrades_);
     addRewardOperations(operations);
+    addWorldsAndBuffetOperations(operations, reader_, map_);
     reader_.bindButtons(operations);
   }
 

@@ -6,32 +6,20 @@
 #include <vector>
 
 #include "data/ItemsEconomy.h"
-#include "level/LevelHarness.h"
 #include "menus/Level.h"
 #include "menus/LevelManager.h"
+#include "menus/MenuAndLevelFixture.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "rewards/GenerateGifts.h"
-#include "scenes/MenuScene.h"
-#include "services/AdsManager.h"
-#include "services/Consent.h"
 
 namespace zestoria::test {
 namespace {
 
-class ReturnToMapTest : public LevelTest {
+class ReturnToMapTest : public MenuAndLevelTest {
  protected:
   ReturnToMapTest() {
-    engine.scenes().registerScene(kMenuScene, buildMenuScene);
-    Consent::firstRunOnly = true;
-    AdsManager::isMainSplashDone = true;  // the run's first menu start is behind us
-    AdsManager::isSplashDone = true;
-    storeInt("isLanguageSelected", 1);
-    Prefs::setString("isSelectedSelected", "localizedText_en.json");
-    storeInt("TutorialStart", 1);
-    storeInt("callRateDialogue", 1);
-    Prefs::setString("dailySpinInMiliSecondsToStore", "9223372036854775000");  // the bonus not due
     // The buffet tables' first stars are counted already, so the star total is the campaign's.
     for (int n = 146; n <= 149; ++n) storeInt("GotoStarOfLevelisAdded Of" + std::to_string(n) + "1", 1);
   }
