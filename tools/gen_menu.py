@@ -479,6 +479,9 @@ def upgrade_card(name, slot, caption):
 
 
 def upgrade_rack(page):
+    slots = [slot for _, p, slot, *_ in UPGRADE_CARDS if p == page]
+    if len(slots) != len(set(slots)) or max(slots, default=0) >= 3 * UPGRADE_COLUMNS:
+        raise SystemExit(f"upgrade page {page}: two cards share a slot, or a slot lies off the grid")
     cards = [upgrade_card(name, slot, caption) for name, p, slot, _, caption, *_ in UPGRADE_CARDS if p == page]
     arrows = []
     if page + 1 < UPGRADE_RACK_PAGES:
