@@ -321,14 +321,137 @@ SPRITES.update(UPGRADE_SHOP_SPRITES)
 
 # The pages the shop shows by map level: 1-20, 21-40, 41-60, 61-100, over 100.
 UPGRADE_RACK_PAGES = 5
-UPGRADE_SLOT_X = [-450, -150, 150, 450]
+# A page is a grid of slots, eight to a row, three rows.
+UPGRADE_COLUMNS = 8
+UPGRADE_SLOT_SIZE = [160, 176]
+
+
+def upgrade_slot_position(slot):
+    column, row = slot % UPGRADE_COLUMNS, slot // UPGRADE_COLUMNS
+    return [-577 + 165 * column, 180 - 180 * row]
+
 
 # The cards in the shop's fixed order: object (and class) name, page, slot, table layout, name label,
 # faces (one per step, then the finished face), the dialog's quantity and advantage pictures.
 UPGRADE_CARDS = [
-    ("DosaStoveUpgrade", 0, 0, 0, "Dosa griddle", ["upgradeDosaStove1", "upgradeDosaStove2", "upgradeDosaStove3"],
+    ("DosaStoveUpgrade", 2, 0, 0, "Dosa griddle", ["upgradeDosaStove1", "upgradeDosaStove2", "upgradeDosaStove3"],
      ["iconStove", "iconStove"], ["iconClock", "iconClock"]),
 ]
+
+# The stove, plate-set and machine cards. A card sits on the page of the world whose restaurant
+# first holds its stations (page = world - 1; world 1 is "IndianTables" layout 1, world 2 "SeaFood"
+# layout 1, world 3 "BurgerBakeryTables" layout 0, world 4 "BurgerBakeryTables" layout 1, world 5
+# "SeaFood" layout 0), and its table layout is that world's "GP_NO" (1 in worlds 1, 2 and 4, 0 in
+# 3 and 5). Cards whose stations no scene holds stay off the pages (docs/content.md).
+# (name, page, slot, name label, face emoji, steps, kind)
+KITCHEN_CARDS = [
+    ("SteakStoveUpgrade", 0, 0, "Burger grills", "🥩", 3, "stove"),
+    ("PlatesUpgrade", 0, 1, "Burger plates", "🍔", 3, "plate"),
+    ("FishStoveUpgrade", 0, 2, "Fish fryers", "🐟", 2, "stove"),
+    ("FishPlatesUpgrade", 0, 3, "Fish plates", "🐟", 2, "plate"),
+    ("PlatterPlatesUpgrade", 0, 4, "Platter plates", "🥙", 2, "plate"),
+    ("GolGappayPlatesUpgrade", 0, 5, "Gol gappa plates", "🥟", 2, "plate"),
+    ("GhulabJaminPlatesUpgrade", 0, 6, "Gulab jamun plates", "🍡", 2, "plate"),
+    ("NarialPlatesUpgrade", 0, 7, "Coconut plates", "🥥", 2, "plate"),
+    ("LobsterStoveUpgrade", 1, 0, "Prawn pots", "🦞", 2, "stove"),
+    ("LobsterPlatesUpgrade", 1, 1, "Prawn plates", "🦞", 2, "plate"),
+    ("FishesStoveUpgrade", 1, 2, "Fish grills", "🐠", 2, "stove"),
+    ("FishChinesePlatesUpgrade", 1, 3, "Grilled fish plates", "🐠", 2, "plate"),
+    ("Chinies_Rice_StoveUpgrade", 1, 4, "Rice woks", "🍚", 2, "stove"),
+    ("PlateRiceScene2Upgrade", 1, 5, "Rice plates", "🍚", 2, "plate"),
+    ("ShashlikStoveUpgrade", 1, 6, "Skewer grills", "🍢", 2, "stove"),
+    ("PlatesScene2Upgrade", 1, 7, "Skewer plates", "🍢", 2, "plate"),
+    ("SodaMachineUpgrade", 1, 8, "Soda fountain", "🥤", 2, "machine"),
+    ("LemonDrinksMachineUpgrade", 1, 9, "Lemon drink jug", "🍋", 2, "machine"),
+    ("SoupBreakfastUpdate", 1, 10, "Soup bowls", "🍲", 2, "machine"),
+    ("DosaPlatesUpgrade", 2, 1, "Dosa plates", "🫓", 2, "plate"),
+    ("PooriStoveUpgrade", 2, 2, "Poori pans", "🥘", 2, "stove"),
+    ("PooriPlatesUpgrade", 2, 3, "Poori plates", "🥘", 2, "plate"),
+    ("BhajiStoveUpgrade", 2, 4, "Bhaji pans", "🍲", 2, "stove"),
+    ("OnionPlatesUpgrade", 2, 5, "Onion plates", "🧅", 2, "plate"),
+    ("CakeMakerUpgrade", 2, 6, "Cake maker", "🎂", 2, "machine"),
+    ("Lassi_Chatti_Upgrade", 2, 7, "Lassi pot", "🥛", 2, "machine"),
+    ("JuicerMachineUpgrade", 2, 8, "Juice glasses", "🧃", 2, "machine"),
+    ("CoffeeBreakfastMachineUpgrade", 2, 9, "Drink jugs", "🫖", 2, "machine"),
+    ("CakeStoveUpgrade", 3, 0, "Cake ovens", "🍰", 2, "stove"),
+    ("CakePlatesUpgrade", 3, 1, "Cake plates", "🍰", 2, "plate"),
+    ("JalaibiStoveUpgrade", 3, 2, "Jalebi pans", "🥨", 2, "stove"),
+    ("JalaibiPlatesUpgrade", 3, 3, "Jalebi plates", "🥨", 2, "plate"),
+    ("PrathaStoveUpgrade", 3, 4, "Paratha griddles", "🫓", 2, "stove"),
+    ("PrathaPlatesUpgrade", 3, 5, "Paratha plates", "🫓", 2, "plate"),
+    ("KababStoveUpgrade", 3, 6, "Kebab grills", "🍢", 2, "stove"),
+    ("SheeraPlatesUpgrade", 3, 7, "Sheera plates", "🍮", 2, "plate"),
+    ("PieMakerUpgrade", 3, 8, "Pie oven", "🥧", 2, "machine"),
+    ("JuiceSugerCaneMachineUpgrade", 3, 9, "Sugar-cane press", "🎋", 2, "machine"),
+    ("WafleMachineUpgrade", 3, 10, "Waffle irons", "🧇", 2, "machine"),
+    ("EggStoveUpgrade", 4, 0, "Egg pans", "🍳", 3, "stove"),
+    ("EggPlatesUpgrade", 4, 1, "Egg plates", "🍳", 1, "plate"),
+    ("PancakeStoveUpgrade", 4, 2, "Pancake griddles", "🥞", 2, "stove"),
+    ("PancakePlatesUpgrade", 4, 3, "Pancake plates", "🥞", 1, "plate"),
+    ("ShawarmaBreadStoveUpgrade", 4, 4, "Shawarma bread", "🌯", 2, "stove"),
+    ("ShawarmaMeatStoveUpgrade", 4, 5, "Shawarma spit", "🍖", 2, "stove"),
+    ("ShawarmaPlatesUpgrade", 4, 6, "Shawarma plates", "🌯", 2, "plate"),
+    ("mandiRiceStoveUpgrade", 4, 7, "Rice cookers", "🍛", 2, "stove"),
+    ("mandiMeatStoveUpgrade", 4, 8, "Mandi meat pots", "🍗", 2, "stove"),
+    ("MandiPlatesUpgrade", 4, 9, "Mandi plates", "🍛", 2, "plate"),
+    ("TurkishTeaUpgrade", 4, 10, "Coffee machine", "☕", 2, "machine"),
+    ("JuicerPancakeMachineUpgrade", 4, 11, "Breakfast juice", "🧃", 2, "machine"),
+    ("CoffeeBreakfastUpdate", 4, 12, "Breakfast coffee", "☕", 2, "machine"),
+]
+# The table layout of each page's world.
+UPGRADE_PAGE_TABLES = [1, 1, 0, 1, 0]
+# The order icon a machine card dresses in its steps' looks (docs/recipes.md); none on the coffee
+# machine's card.
+KITCHEN_ORDER_ICONS = {
+    "SodaMachineUpgrade": "SODA", "LemonDrinksMachineUpgrade": "LEMON_DRINK", "SoupBreakfastUpdate": "SOUP",
+    "CakeMakerUpgrade": "CAKE", "Lassi_Chatti_Upgrade": "LASSI", "JuicerMachineUpgrade": "JUICE",
+    "CoffeeBreakfastMachineUpgrade": "BREAKFAST_COFFEE", "PieMakerUpgrade": "PIE",
+    "JuiceSugerCaneMachineUpgrade": "SUGER_CANE_JUICE", "WafleMachineUpgrade": "WAFFLE",
+    "JuicerPancakeMachineUpgrade": "BREAKFAST_JUICE", "CoffeeBreakfastUpdate": "BREAKFAST_COFFEE",
+}
+# The first-purchase hands beside the burger plates and the platter plates: the steak-stove card
+# shows the first after its purchase, and the plate cards hide their own.
+KITCHEN_CARD_HANDS = {
+    "SteakStoveUpgrade": {"BuyPlateItemTutorial": "BuyPlateItemTutorial"},
+    "PlatesUpgrade": {"BuyPlateItemTutorial": "BuyPlateItemTutorial"},
+    "PlatterPlatesUpgrade": {"BuyPlateItemTutorial": "BuyPlatterTutorial"},
+}
+UPGRADE_HANDS = [("BuyStoveItemTutorial", "SteakStoveUpgrade"), ("BuyPlateItemTutorial", "PlatesUpgrade"),
+                 ("BuyPlatterTutorial", "PlatterPlatesUpgrade")]
+STEP_TINTS = [None, "#FFE0B0", "#FFC870", "#FFA040"]
+DIALOG_PICTURES = {"stove": (["iconStove", "iconStove"], ["iconClock", "iconClock"]),
+                   "plate": (["iconDishes", "iconDishes"], []),
+                   "machine": (["upgradeGlassIcon", "upgradeGlassIcon"], ["iconClock", "iconClock"])}
+UPGRADE_SHOP_SPRITES["upgradeGlassIcon"] = {"emoji": "🥤", "size": [90, 90]}
+
+
+def kitchen_card_faces(name, emoji, steps):
+    faces = []
+    for state in range(steps + 1):
+        sprite = f"upgrade{name[0].upper()}{name[1:]}{state + 1}"
+        picture = {"emoji": emoji, "size": [96, 96]}
+        if STEP_TINTS[state]:
+            picture["tint"] = STEP_TINTS[state]
+        SPRITES[sprite] = picture
+        faces.append(sprite)
+    return faces
+
+
+for _name, _page, _slot, _caption, _emoji, _steps, _kind in KITCHEN_CARDS:
+    UPGRADE_CARDS.append((_name, _page, _slot, UPGRADE_PAGE_TABLES[_page], _caption,
+                          kitchen_card_faces(_name, _emoji, _steps), *DIALOG_PICTURES[_kind]))
+
+
+def kitchen_card_extras(name, faces):
+    """The order looks, the push pictures and the hands of a stove, plate or machine card."""
+    extras = dict(KITCHEN_CARD_HANDS.get(name, {}))
+    kind = next((k for n, *_, k in KITCHEN_CARDS if n == name), None)
+    icon = KITCHEN_ORDER_ICONS.get(name)
+    if icon:
+        extras["upgradeOrderImages"] = [icon] + [f"{icon}@{look}" for look in range(2, len(faces) + 1)]
+    if kind == "machine" and name != "TurkishTeaUpgrade":
+        extras["pushPictures"] = faces
+    return extras
 
 
 def upgrade_arrow_name(page, forward):
@@ -340,36 +463,42 @@ def upgrade_arrow_name(page, forward):
 
 def upgrade_card(name, slot, caption):
     # The card's own image is its face and its button; its last child is its hint and marker.
-    return {"name": f"{name}Slot", "position": [UPGRADE_SLOT_X[slot], 0], "size": [250, 330], "sprite": "upgradeSlot",
-            "tap": False, "children": [
-                {"name": name, "position": [0, 40], "size": [150, 150], "sprite": "upgradeBox", "button": "clickOnUpgrade",
+    return {"name": f"{name}Slot", "position": upgrade_slot_position(slot), "size": UPGRADE_SLOT_SIZE,
+            "sprite": "upgradeSlot", "tap": False, "children": [
+                {"name": name, "position": [0, 34], "size": [96, 96], "sprite": "upgradeBox", "button": "clickOnUpgrade",
                  "argument": name, "children": [
-                     label(f"{name}Name", [0, -105], [240, 44], caption, 30, localized="text"),
-                     {"name": f"{name}Price", "position": [0, -160], "size": [200, 56], "active": False, "children": [
-                         {"name": f"{name}PriceIcon", "position": [-70, 0], "size": [48, 48], "sprite": "iconCoinsSmall",
+                     label(f"{name}Name", [0, -62], [156, 30], caption, 20, localized="text"),
+                     {"name": f"{name}Price", "position": [0, -96], "size": [150, 40], "active": False, "children": [
+                         {"name": f"{name}PriceIcon", "position": [-50, 0], "size": [32, 32], "sprite": "iconCoinsSmall",
                           "tap": False},
-                         label(f"{name}PriceText", [25, 0], [150, 56], "", 36)]},
-                     {"name": f"{name}Badge", "position": [0, -160], "size": [64, 64], "sprite": "upgradeBadge",
+                         label(f"{name}PriceText", [18, 0], [110, 40], "", 26)]},
+                     {"name": f"{name}Badge", "position": [0, -96], "size": [40, 40], "sprite": "upgradeBadge",
                       "tap": False, "active": False},
-                     {"name": f"{name}Hint", "position": [70, 70], "size": [56, 56], "sprite": "upgradeMarker",
+                     {"name": f"{name}Hint", "position": [44, 44], "size": [40, 40], "sprite": "upgradeMarker",
                       "tap": False, "active": False}]}]}
 
 
 def upgrade_rack(page):
+    slots = [slot for _, p, slot, *_ in UPGRADE_CARDS if p == page]
+    if len(slots) != len(set(slots)) or max(slots, default=0) >= 3 * UPGRADE_COLUMNS:
+        raise SystemExit(f"upgrade page {page}: two cards share a slot, or a slot lies off the grid")
     cards = [upgrade_card(name, slot, caption) for name, p, slot, _, caption, *_ in UPGRADE_CARDS if p == page]
     arrows = []
     if page + 1 < UPGRADE_RACK_PAGES:
-        arrows.append(button(upgrade_arrow_name(page, True), [640, 0], [90, 90], "arrowNext", "", "clickOnChangeRack",
+        arrows.append(button(upgrade_arrow_name(page, True), [705, 0], [80, 80], "arrowNext", "", "clickOnChangeRack",
                              f"UpgradeRack{page + 1}"))
     if page > 0:
-        arrows.append(button(upgrade_arrow_name(page, False), [-640, 0], [90, 90], "arrowBack", "", "clickOnChangeRack",
+        arrows.append(button(upgrade_arrow_name(page, False), [-705, 0], [80, 80], "arrowBack", "", "clickOnChangeRack",
                              f"UpgradeRack{page - 1}"))
     extra = []
-    if page == 0:
-        # The first-purchase hand, below and right of the first card's face.
-        extra.append({"name": "BuyStoveItemTutorial", "position": [UPGRADE_SLOT_X[0] + 70, -20], "size": [110, 110],
-                      "sprite": "iconHand", "tap": False, "active": False})
-    return {"name": f"UpgradeRack{page}", "position": [0, 10], "size": [1380, 420], "active": page == 0,
+    # The first-purchase hands, below and right of their card's face.
+    for hand, card in UPGRADE_HANDS:
+        at = next((slot for name, p, slot, *_ in UPGRADE_CARDS if name == card and p == page), None)
+        if at is not None:
+            x, y = upgrade_slot_position(at)
+            extra.append({"name": hand, "position": [x + 50, y - 10], "size": [90, 90], "sprite": "iconHand",
+                          "tap": False, "active": False})
+    return {"name": f"UpgradeRack{page}", "position": [0, 0], "size": [1380, 570], "active": page == 0,
             "children": cards + arrows + extra}
 
 
@@ -416,7 +545,8 @@ def upgrade_shop_data():
     """What the builder wires: the cards in the shop's order, with their pictures, the pages and arrows."""
     cards = [{"object": name, "component": name, "tableNumber": table, "boxImage": "upgradeBox",
               "upgradeImages": faces, "quantityImage": quantity, "advantageImage": advantage,
-              "finishUpgradeImage": f"{name}Badge", "priceInfo": f"{name}Price", "coinsInfoText": f"{name}PriceText"}
+              "finishUpgradeImage": f"{name}Badge", "priceInfo": f"{name}Price", "coinsInfoText": f"{name}PriceText",
+              **kitchen_card_extras(name, faces)}
              for name, _, _, table, _, faces, quantity, advantage in UPGRADE_CARDS]
     arrows = [upgrade_arrow_name(p, True) for p in range(UPGRADE_RACK_PAGES - 1)] + \
              [upgrade_arrow_name(p, False) for p in range(1, UPGRADE_RACK_PAGES)]

@@ -9,8 +9,9 @@
 #include "platform/Log.h"
 #include "platform/Text.h"
 #include "scenes/SceneData.h"
-#include "upgrades/DosaStoveUpgrade.h"
 #include "upgrades/ExclaimationAnimationHandler.h"
+#include "upgrades/KitchenCardClasses.h"
+#include "upgrades/MachineUpgradeCard.h"
 #include "upgrades/UpgradeItemsManager.h"
 
 namespace zestoria {
@@ -25,9 +26,13 @@ MakeCard card() {
 
 // Every card class the layout may name.
 const std::map<std::string, MakeCard>& cardClasses() {
-  static const std::map<std::string, MakeCard> kClasses = {
-      {"DosaStoveUpgrade", card<DosaStoveUpgrade>()},
-  };
+  static const std::map<std::string, MakeCard> kClasses = [] {
+    std::map<std::string, MakeCard> classes = {
+        // Cards of the other kinds, by class name: {"Name", card<Name>()}.
+    };
+    for (const KitchenCardClass& kitchen : kitchenCardClasses()) classes.emplace(kitchen.name, kitchen.make);
+    return classes;
+  }();
   return kClasses;
 }
 
@@ -43,6 +48,18 @@ T* componentOn(SceneObjectReader& reader, const JsonNode& name) {
 GameObject* objectNamed(SceneObjectReader& reader, const JsonNode& name) {
   auto text = readText(name);
   return text ? reader.find(*text) : nullptr;
+}
+
+// A machine card's push pictures and the coins card that takes them, when the layout names one.
+void wirePush(SceneObjectReader& reader, const JsonNode& entry, MachineUpgradeCard& machine) {
+  const MachineUpgradeCard::PushFields fields = machine.pushFields();
+  if (fields.pictures) *fields.pictures = readTexts(entry.member("pushPictures"));
+  if (fields.link && entry.member("coinsCard").isString()) {
+    GameObject* coins = objectNamed(reader, entry.member("coinsCard"));
+    *fields.link = coins ? coins->getComponent<CoinsUpgradeCard>() : nullptr;
+    if (coins && !fields.link->get())
+      Log::error(str(reader.logLabel(), ": ", entry.path(), " names a coins card that is not one; nothing is pushed."));
+  }
 }
 
 UpgradeItems* makeCard(SceneObjectReader& reader, const JsonNode& entry, UpgradeItemsManager& shop) {
@@ -66,7 +83,10 @@ UpgradeItems* makeCard(SceneObjectReader& reader, const JsonNode& entry, Upgrade
   if (auto* engine = dynamic_cast<UpgradeCard*>(c)) {
     engine->upgradeOrderImages = readTexts(entry.member("upgradeOrderImages"));
     engine->BuyStoveItemTutorial = reader.findQuiet("BuyStoveItemTutorial");
+    engine->BuyPlateItemTutorial = objectNamed(reader, entry.member("BuyPlateItemTutorial"));
+    engine->BuyPlatterTutorial = objectNamed(reader, entry.member("BuyPlatterTutorial"));
   }
+  if (auto* machine = dynamic_cast<MachineUpgradeCard*>(c)) wirePush(reader, entry, *machine);
   return c;
 }
 

@@ -93,6 +93,7 @@ void UpgradeCard::refreshSteps() {
   if (bought(steps)) {
     priceOfUpgrade = row_->finishedPrice;
     unlockedNumber = steps + 1;
+    setFinishedState();
     changeStatusOfUpgradeItem(true);
   }
 }

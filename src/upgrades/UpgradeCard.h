@@ -56,6 +56,8 @@ class UpgradeCard : public UpgradeItems {
   virtual void setStepNumbers(int step);
   // A three-step card's step 3 keeps the numbers of step 2 unless the kind says otherwise.
   virtual void setThirdStepNumbers() {}
+  // What the finished block sets besides the price and the state; the dialog numbers stay.
+  virtual void setFinishedState() {}
   // What a purchase changes besides the step key.
   virtual void applyStep() {}
   // Coins cards write the price before the step key.

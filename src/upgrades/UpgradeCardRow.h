@@ -49,6 +49,10 @@ struct UpgradeCardRow {
   bool showsFree = false;      // "Free" in place of the price while step 1 is current
   bool sizesToSprite = false;  // the face takes the sprite's own size
   uint8_t hintDuties = 0;
+  // Machine cards: which operation of their coins card receives the push picture of step 2 and of
+  // the finished look (None: the card pushes nothing).
+  enum class Push : uint8_t { None, GlassImages, NanImages };
+  Push push = Push::None;
 };
 
 }  // namespace zestoria

@@ -1,4 +1,4 @@
-// The upgrade shop as the window draws it: rack page 0, then with the dosa-stove card's buy dialog open.
+// The upgrade shop as the window draws it: rack page 0, then with the burger-grill card's buy dialog open.
 #include "MenuScreenshotFixture.h"
 #include "data/ItemsEconomy.h"
 #include "menus/LevelManager.h"
@@ -31,7 +31,7 @@ TEST_F(ScreenshotUpgradeShopTest, RackPageZeroWithTheBuyDialogOpen) {
   EXPECT_TRUE(isGreenButton(page, {leave.x - 100, leave.y})) << "Continue";
   SDL_FreeSurface(page);
 
-  tapOn("DosaStoveUpgrade", 40);
+  tapOn("SteakStoveUpgrade", 40);
   SDL_Surface* shot = shoot("upgrade-shop");
   ASSERT_NE(shot, nullptr);
   const Vec3 ok = engine.findObject("UpgradeOkButton")->transform().position();

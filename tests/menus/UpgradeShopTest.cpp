@@ -1,5 +1,6 @@
 // The upgrade shop as a player reaches it: from the target screen's upgrade button, by taps through
-// the hit test, on the dosa-stove card.
+// the hit test, on the dosa-stove card of the third restaurant's page and on the first page's
+// first-purchase chain.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -70,7 +71,7 @@ class UpgradeShopTest : public MenuTest {
 TEST_F(UpgradeShopTest, ExactCoinsBuyBothStepsOfTheDosaCard) {
   onTheMap();
   setCoins(2000);
-  openShopOn(4);
+  openShopOn(41);
   pressDosaCard();
   ASSERT_TRUE(isShown("UpgradeBuyDialogue"));
   EXPECT_EQ(events("DosaStoveUpgrade_Upgraded"), 1);
@@ -85,7 +86,7 @@ TEST_F(UpgradeShopTest, ExactCoinsBuyBothStepsOfTheDosaCard) {
   EXPECT_EQ(label("CoinsText"), "0");
   EXPECT_EQ(Prefs::getInt(dosaKey + "1"), 1);
   EXPECT_EQ(label("DosaStoveUpgradePriceText"), "3000");
-  EXPECT_EQ(Prefs::getInt("table2UpgradeCounts"), 1);  // the first restaurant's levels are table 2
+  EXPECT_EQ(Prefs::getInt("table1UpgradeCounts"), 1);  // the third restaurant's levels are table 1
   EXPECT_EQ(events("spend_virtual_currency"), 2);
   stepSeconds(0.5);
   EXPECT_FALSE(isShown("UpgradeBuyLayer"));
@@ -100,14 +101,13 @@ TEST_F(UpgradeShopTest, ExactCoinsBuyBothStepsOfTheDosaCard) {
   EXPECT_EQ(events("spend_virtual_currency"), 4);
   EXPECT_TRUE(isShown("DosaStoveUpgradeBadge"));
   EXPECT_FALSE(isShown("DosaStoveUpgradePrice"));
-  EXPECT_TRUE(shop().checkIsAllItemsUpgraded());
 }
 
 // One coin short: the dialog shows 1 missing, and OK opens the coin shop and buys nothing.
 TEST_F(UpgradeShopTest, OneCoinShortOpensTheCoinShop) {
   onTheMap();
   setCoins(1999);
-  openShopOn(4);
+  openShopOn(41);
   pressDosaCard();
   EXPECT_TRUE(isShown("UpgradeMissingCoins"));
   EXPECT_TRUE(isShown("UpgradeMissingCoinsIcon"));
@@ -125,7 +125,7 @@ TEST_F(UpgradeShopTest, OneCoinShortOpensTheCoinShop) {
 TEST_F(UpgradeShopTest, ALockedCardShowsTheUnlockNotice) {
   onTheMap();
   Prefs::setInt(GameConstants::levelNumber + "1", 0);
-  openShopOn(4);
+  openShopOn(41);
   EXPECT_EQ(object("DosaStoveUpgrade")->getComponent<Image>()->sprite(), "upgradeBox");
   pressDosaCard();
   EXPECT_TRUE(isShown("UpgradeInfoDialogue"));
@@ -167,10 +167,10 @@ TEST_F(UpgradeShopTest, CardsAreMarkedFromMapLevelNine) {
   onTheMap();
   setCoins(5000);
   openShopOn(8);
-  EXPECT_FALSE(isShown("DosaStoveUpgradeHint"));
+  EXPECT_FALSE(isShown("FishStoveUpgradeHint"));
   leaveShop();
   openShopOn(9);
-  EXPECT_TRUE(isShown("DosaStoveUpgradeHint"));
+  EXPECT_TRUE(isShown("FishStoveUpgradeHint"));
 }
 
 // The exclamation mark on the upgrade button moves only for a card of the loaded level's table.
@@ -205,6 +205,55 @@ TEST_F(UpgradeShopTest, TheArrowsTurnThePages) {
   EXPECT_EQ(events("upgrades_back_forth"), 1);
   tapOnScreen("UpgradeArrowBack1");
   EXPECT_EQ(shownPage(), 0);
+}
+
+// A fresh installation on map level 4: the hand points at the burger grills' free first step; its
+// purchase moves the hand to the burger plates, free as well, and their purchase hides it.
+TEST_F(UpgradeShopTest, TheFirstPurchasesLeadFromTheGrillsToThePlates) {
+  onTheMap();
+  setCoins(0);
+  openShopOn(4);
+  ASSERT_EQ(shownPage(), 0);
+  EXPECT_TRUE(isShown("BuyStoveItemTutorial"));
+  EXPECT_FALSE(isShown("BuyPlateItemTutorial"));
+  EXPECT_TRUE(isShown("SteakStoveUpgradeHint"));
+  EXPECT_EQ(label("SteakStoveUpgradePriceText"), "Free");
+  tapOnScreen("SteakStoveUpgrade");
+  stepSeconds(0.5);
+  EXPECT_FALSE(isShown("UpgradeMissingCoins"));
+  tapOnScreen("UpgradeOkButton");
+  stepSeconds(0.5);
+  EXPECT_EQ(Prefs::getInt(GameConstants::unlockPattyStoves + "1"), 1);
+  EXPECT_EQ(label("SteakStoveUpgradePriceText"), "300");
+  EXPECT_FALSE(isShown("BuyStoveItemTutorial"));
+  EXPECT_TRUE(isShown("BuyPlateItemTutorial"));
+  EXPECT_TRUE(isShown("PlatesUpgradeHint"));
+  EXPECT_EQ(label("PlatesUpgradePriceText"), "Free");
+
+  tapOnScreen("PlatesUpgrade");
+  stepSeconds(0.5);
+  EXPECT_FALSE(isShown("UpgradeMissingCoins"));
+  tapOnScreen("UpgradeOkButton");
+  stepSeconds(0.5);
+  EXPECT_EQ(Prefs::getInt(GameConstants::unlockPlates + "1"), 1);
+  EXPECT_EQ(label("PlatesUpgradePriceText"), "550");
+  EXPECT_FALSE(isShown("BuyPlateItemTutorial"));
+  EXPECT_EQ(ItemsEconomy::instance->SET_GET_TOTAL_COINS_OF_GAME(), 0);
+}
+
+// The cards of the later restaurants stay locked until their gate: level 81's answer with it.
+TEST_F(UpgradeShopTest, TheCardsOfLevelEightyOneNameIt) {
+  onTheMap();
+  openShopOn(61);
+  for (const char* card : {"PrathaStoveUpgrade", "SheeraPlatesUpgrade", "JuiceSugerCaneMachineUpgrade"}) {
+    SCOPED_TRACE(card);
+    EXPECT_EQ(object(card)->getComponent<Image>()->sprite(), "upgradeBox");
+    tapOnScreen(card);
+    stepSeconds(0.5);
+    EXPECT_EQ(label("UpgradeInfoText"), "Unlock after Level 81");
+    tapOnScreen("UpgradeInfoClose");
+    stepSeconds(0.5);
+  }
 }
 
 }  // namespace
