@@ -65,7 +65,7 @@ class FirstRestaurantTest : public LevelTest {
     frames(1);
     return refused;
   }
-  // Only that bubble is shown, just above the object its step is about.
+  // The bubble is shown just above the object its step is about.
   void expectBubbleOver(int bubble, const std::string& name) {
     const std::string bubbleName = "TutorialBubble" + std::to_string(bubble);
     ASSERT_TRUE(isShown(bubbleName)) << "bubble " << bubble << " for " << name;
@@ -107,17 +107,8 @@ class FirstRestaurantTest : public LevelTest {
     tapOnScreen("PattyPlate0");
     ASSERT_TRUE(componentOf<PattyPlate>("PattyPlate0")->isSentToCustomer) << id << " was not taken";
   }
-  // The last customer leaves, the rate dialog may ask first, and the level is won.
-  void expectWon() {
-    ASSERT_TRUE(waitFor([&] { return isShown("RateDialogue") || won(); }, 60)) << "the level did not end";
-    if (isShown("RateDialogue")) {
-      seconds(1);
-      tapOnScreen("NotNowButton");
-    }
-    EXPECT_TRUE(won());
-    EXPECT_TRUE(failures().empty());
-    EXPECT_GT(walletCoins(), walletBefore_);
-  }
+  // The last customer leaves and the level is won with its own coin target.
+  void expectWon() { LevelTest::expectWon(gm().targetLCoins, walletBefore_); }
 
   double servingTapTime_ = 0;  // level time of the last serving tap
 
