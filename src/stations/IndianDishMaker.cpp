@@ -202,6 +202,10 @@ void IndianDishHolder::release() {
   parkedDish() = nullptr;
 }
 
+void IndianDishHolder::notADish(GameObject* item) const {
+  Log::error(str("'", gameObject()->name(), "': '", item->name(), "' is no dish of this holder; it is parked all the same."));
+}
+
 IndianDish* IndianDishHolder::parkedItem() const {
   GameObject* dish = parked();
   return dish ? dish->getComponent<IndianDish>() : nullptr;
