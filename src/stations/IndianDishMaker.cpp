@@ -194,7 +194,7 @@ void IndianDishHolder::park(GameObject* dish) {
         flying->transform().setLocalScale(1);
         self->serveItemAuto();
       },
-      [self] { return self.alive() && self->parked() != nullptr; });
+      [self, flying] { return self.alive() && self->parked() == flying.get(); });
 }
 
 void IndianDishHolder::release() {
