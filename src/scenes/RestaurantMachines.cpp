@@ -253,6 +253,18 @@ void readHolder(RestaurantContext& scene, H& holder, const JsonNode& node) {
     if (auto scale = node.member("scaleOfItem").asDouble()) holder.scaleOfItem = static_cast<float>(*scale);
 }
 
+// A holder of one of the hub's kinds: read, tied to the hub and listed; false for another kind.
+template <typename H>
+bool listHolder(RestaurantContext& scene, GameObject& object, const JsonNode& node, IndianDishesHolderManager& hub,
+                std::vector<Ref<H>>& list) {
+  H* holder = object.getComponent<H>();
+  if (!holder) return false;
+  readHolder(scene, *holder, node);
+  holder->indianDishesHolderManager = &hub;
+  list.push_back(holder);
+  return true;
+}
+
 }  // namespace
 
 void addMachinesObjects(RestaurantContext& scene) {
@@ -303,37 +315,19 @@ void wireMachines(RestaurantContext& scene) {
   forEachAddedObject(data.section.member("add"), [&](const JsonNode& node) {
     GameObject* object = scene.findQuiet(node.member("name").asText().value_or(""));
     if (!object) return;
-    if (auto* h = object->getComponent<GlassHolder_SugerCane>()) {
-      readHolder(scene, *h, node);
-      h->indianDishesHolderManager = hub;
-      hub->holder_SugerCanes.push_back(h);
-    } else if (auto* c = object->getComponent<CoffeeHolder>()) {
-      readHolder(scene, *c, node);
-      c->indianDishesHolderManager = hub;
-      hub->holder_Coffee.push_back(c);
-    } else if (auto* l = object->getComponent<GlassHolder_Lassi>()) {
-      readHolder(scene, *l, node);
-      l->indianDishesHolderManager = hub;
-      hub->glassHolder_Lassi.push_back(l);
+    if (listHolder(scene, *object, node, *hub, hub->holder_SugerCanes) ||
+        listHolder(scene, *object, node, *hub, hub->holder_Coffee) ||
+        listHolder(scene, *object, node, *hub, hub->glassHolder_Lassi) ||
+        listHolder(scene, *object, node, *hub, hub->nanHolder) || listHolder(scene, *object, node, *hub, hub->golGappyHolders))
+      return;
+    if (listHolder(scene, *object, node, *hub, hub->hummusHolder)) {
+      GameObject* group = object->parent();
+      if (auto* unlocker = group ? group->getComponent<UnlockHummasHolder>() : nullptr)
+        unlocker->hummerHolderOnTable.push_back(object);
     } else if (auto* s = object->getComponent<GlassHolder_Soda>()) {
       readHolder(scene, *s, node);
       s->glassHolderManager = &glassHub;
       glassHub.sodaGlassHolders.push_back(s);
-    } else if (auto* n = object->getComponent<NanHolder>()) {
-      readHolder(scene, *n, node);
-      n->indianDishesHolderManager = hub;
-      hub->nanHolder.push_back(n);
-    } else if (auto* g = object->getComponent<GolGappyHolder>()) {
-      readHolder(scene, *g, node);
-      g->indianDishesHolderManager = hub;
-      hub->golGappyHolders.push_back(g);
-    } else if (auto* m = object->getComponent<HummusHolder>()) {
-      readHolder(scene, *m, node);
-      m->indianDishesHolderManager = hub;
-      hub->hummusHolder.push_back(m);
-      GameObject* group = object->parent();
-      if (auto* unlocker = group ? group->getComponent<UnlockHummasHolder>() : nullptr)
-        unlocker->hummerHolderOnTable.push_back(object);
     }
   });
 }

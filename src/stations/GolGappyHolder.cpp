@@ -1,8 +1,6 @@
 #include "stations/GolGappyHolder.h"
 
 #include "data/GameConstants.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "stations/GolGappy.h"
 
 namespace zestoria {
@@ -12,11 +10,6 @@ const IndianDishHolderRow kRow{&GameConstants::upgradeGolGappyMaker, "D1_1_Click
 
 GolGappyHolder::GolGappyHolder() : IndianDishHolder(kRow) {}
 
-void GolGappyHolder::takeDish(GameObject* item) {
-  if (auto* dish = item->getComponent<GolGappy>())
-    dish->golGappyHolder = this;
-  else
-    Log::error(str("GolGappyHolder: '", item->name(), "' is no GolGappy; it is parked all the same."));
-}
+void GolGappyHolder::takeDish(GameObject* item) { claim(item, &GolGappy::golGappyHolder); }
 
 }  // namespace zestoria

@@ -194,12 +194,16 @@ void IndianDishHolder::park(GameObject* dish) {
         flying->transform().setLocalScale(1);
         self->serveItemAuto();
       },
-      [self] { return self.alive() && self->parked() != nullptr; });
+      [self, flying] { return self.alive() && self->parked() == flying.get(); });
 }
 
 void IndianDishHolder::release() {
   isFree = true;
   parkedDish() = nullptr;
+}
+
+void IndianDishHolder::notADish(GameObject* item) const {
+  Log::error(str("'", gameObject()->name(), "': '", item->name(), "' is no dish of this holder; it is parked all the same."));
 }
 
 IndianDish* IndianDishHolder::parkedItem() const {

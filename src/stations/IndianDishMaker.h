@@ -6,6 +6,7 @@
 #include "cooking/TappingItems.h"
 #include "data/ItemsEconomy.h"
 #include "platform/Component.h"
+#include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "serving/OrderServingScript.h"
@@ -146,9 +147,18 @@ class IndianDishHolder : public Component {
   void park(GameObject* dish);
   virtual Ref<GameObject>& parkedDish() = 0;
   virtual void takeDish(GameObject* dish) = 0;  // the dish's holder reference
+  // Sets the dish's holder reference to this holder; something else is parked all the same (logged).
+  template <typename Dish, typename Holder>
+  void claim(GameObject* item, Ref<Holder> Dish::*holderOfDish) {
+    if (auto* dish = item->getComponent<Dish>())
+      dish->*holderOfDish = static_cast<Holder*>(this);
+    else
+      notADish(item);
+  }
 
  private:
   IndianDish* parkedItem() const;
+  void notADish(GameObject* item) const;
   const IndianDishHolderRow* row_;
 };
 

@@ -1,8 +1,6 @@
 #include "stations/NanHolder.h"
 
 #include "data/GameConstants.h"
-#include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "stations/Nan.h"
 
 namespace zestoria {
@@ -12,11 +10,6 @@ const IndianDishHolderRow kRow{&GameConstants::upgradeTandoor, "D1_2_Click"};
 
 NanHolder::NanHolder() : IndianDishHolder(kRow) {}
 
-void NanHolder::takeDish(GameObject* item) {
-  if (auto* dish = item->getComponent<Nan>())
-    dish->nanHolder = this;
-  else
-    Log::error(str("NanHolder: '", item->name(), "' is no Nan; it is parked all the same."));
-}
+void NanHolder::takeDish(GameObject* item) { claim(item, &Nan::nanHolder); }
 
 }  // namespace zestoria

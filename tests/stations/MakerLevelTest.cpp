@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "data/GameConstants.h"
 #include "level/LevelHarness.h"
@@ -32,13 +33,12 @@ class MakerLevelTest : public LevelTest, public ::testing::WithParamInterface<Ma
 
 TEST_P(MakerLevelTest, IsWonByTapsAndTimeAlone) {
   const MakerLevel& c = GetParam();
-  LevelRecord record;
-  record.level = c.level;
-  record.gpNumber = c.gpNumber;
-  record.unlocks = shippedUnlocks(c.level);
-  record.rows.assign(kCustomers, {c.id});
-  record.customerTime = 200;
-  record.coins = 10;
+  const LevelRecord record{.level = c.level,
+                           .coins = 10,
+                           .customerTime = 200,
+                           .gpNumber = c.gpNumber,
+                           .unlocks = shippedUnlocks(c.level),
+                           .rows = std::vector<std::vector<std::string>>(kCustomers, {c.id})};
   play(record, c.scene);
   const int32_t walletBefore = walletCoins();
   const int dishesBefore = storedInt(GameConstants::dishServingCounter);
