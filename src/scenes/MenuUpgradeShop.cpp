@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "scenes/PriceCardClasses.h"
 #include "scenes/SceneData.h"
 #include "upgrades/DosaStoveUpgrade.h"
 #include "upgrades/ExclaimationAnimationHandler.h"
@@ -25,9 +26,13 @@ MakeCard card() {
 
 // Every card class the layout may name.
 const std::map<std::string, MakeCard>& cardClasses() {
-  static const std::map<std::string, MakeCard> kClasses = {
-      {"DosaStoveUpgrade", card<DosaStoveUpgrade>()},
-  };
+  static const std::map<std::string, MakeCard> kClasses = [] {
+    std::map<std::string, MakeCard> classes = {
+        {"DosaStoveUpgrade", card<DosaStoveUpgrade>()},
+    };
+    addPriceCardClasses(classes);
+    return classes;
+  }();
   return kClasses;
 }
 
@@ -65,8 +70,13 @@ UpgradeItems* makeCard(SceneObjectReader& reader, const JsonNode& entry, Upgrade
   if (auto table = entry.member("tableNumber").asInt()) c->tableNumber = *table;
   if (auto* engine = dynamic_cast<UpgradeCard*>(c)) {
     engine->upgradeOrderImages = readTexts(entry.member("upgradeOrderImages"));
+    engine->upgradeOrder0Images = readTexts(entry.member("upgradeOrder0Images"));
+    engine->upgradeOrder1Images = readTexts(entry.member("upgradeOrder1Images"));
+    engine->upgradeOrder2Images = readTexts(entry.member("upgradeOrder2Images"));
     engine->BuyStoveItemTutorial = reader.findQuiet("BuyStoveItemTutorial");
+    engine->BuyPlatterTutorial = objectNamed(reader, entry.member("BuyPlatterTutorial"));
   }
+  readPriceCardExtras(*c, entry);
   return c;
 }
 
