@@ -335,7 +335,9 @@ UPGRADE_CARDS = [
 # under each page's row of large cards. A card sits on the page of the world whose restaurant first
 # holds its item (world 1 "IndianTables" layout 1, 2 "SeaFood" layout 1, 3 "BurgerBakeryTables"
 # layout 0, 4 "BurgerBakeryTables" layout 1, 5 "SeaFood" layout 0; page = world - 1) with that band's
-# "GP_NO" as its table; a card whose item no restaurant holds yet stays off the pages.
+# "GP_NO" as its table; a card whose item no restaurant holds yet stays off the pages. A source holds
+# its item where a level of the band shows it (the sea-food scene's breakfast add-ons are the fifth
+# band's, the bakery scene's toppings the fourth's); a machine's product where its machine stands.
 
 PRICE_CARD_TABLES = [1, 1, 0, 0, 0]  # "GP_NO" of the bands, by page
 PRICE_CARD_COLUMNS = 9
@@ -401,10 +403,6 @@ PRICE_CARDS = [
     ("LobsterStoreUpgrade", 1, "Prawns", "🦞", {}),
     ("FishStoreUpgrade", 1, "Fish pans", "🐠", {}),
     ("FishSaladStoreUpgrade", 1, "Fish salad", "🥗", first_row(add_on_looks("BREAKFAST_FISH_SALAD"))),
-    ("EggBreadStoreUpgrade", 1, "Bread", "🍞", first_row(add_on_looks("EGG_BREAD"))),
-    ("EggCheeseStoreUpgrade", 1, "Butter", "🧈", first_row(add_on_looks("EGG_BUTTER"))),
-    ("EggChickenStoreUpgrade", 1, "Chicken", "🍗", first_row(add_on_looks("EGG_CHICKEN"))),
-    ("PancakeAdOnUpdate", 1, "Pancake sauce", "🍯", first_row(add_on_looks("PANCAKE_SAUCE"))),
     # world 3: the burger bakery's Indian table
     ("DosaUpgrade", 2, "Dosa", "🌯", plain(tier_looks("DOSA"))),
     ("DosaSaladUpgrade", 2, "Dosa salad", "🥗", plain(add_on_looks("DOSA_SALAD"))),
@@ -415,11 +413,11 @@ PRICE_CARDS = [
     ("CakeCoinsUpgrade", 2, "Cake", "🍰", {}),
     ("GlassCoinsUpgrade", 2, "Juice", "🧃", {}),
     ("LassiGlassCoinsUpgrade", 2, "Lassi", "🥛", {}),
-    ("ChocolateStoreUpgrade", 2, "Chocolate", "🍫", first_row(add_on_looks("CHOCOLATE"))),
-    ("PurpleBerryStoreUpgrade", 2, "Berries", "🫐", first_row(add_on_looks("PURPLE_BERRY"))),
     # world 4: the bakery
     ("CoffeeBakeryStoreUpgrade", 3, "Coffee mugs", "☕", first_row(add_on_looks("STRAWBERRY"))),
-    ("StrawbrryStoreUpgrade", 2, "Strawberries", "🍓", first_row(add_on_looks("STRAWBERRY"))),
+    ("StrawbrryStoreUpgrade", 3, "Strawberries", "🍓", first_row(add_on_looks("STRAWBERRY"))),
+    ("ChocolateStoreUpgrade", 3, "Chocolate", "🍫", first_row(add_on_looks("CHOCOLATE"))),
+    ("PurpleBerryStoreUpgrade", 3, "Berries", "🫐", first_row(add_on_looks("PURPLE_BERRY"))),
     ("JalaibiUpgrade", 3, "Jalebi", "🥨", plain(tier_looks("JALAIBI"))),
     ("PrathaUpgrade", 3, "Paratha", "🫓", plain(tier_looks("PRATHA"))),
     ("KababUpgrade", 3, "Kebab", "🍢", plain(tier_looks("KABAB"))),
@@ -429,6 +427,10 @@ PRICE_CARDS = [
     ("PieCoinsUpgrade", 3, "Pie", "🥧", {}),
     ("SugerCaneJuiceCoinsUpgrade", 3, "Sugar-cane juice", "🍹", {}),
     # world 5: the breakfast table
+    ("EggBreadStoreUpgrade", 4, "Bread", "🍞", first_row(add_on_looks("EGG_BREAD"))),
+    ("EggCheeseStoreUpgrade", 4, "Butter", "🧈", first_row(add_on_looks("EGG_BUTTER"))),
+    ("EggChickenStoreUpgrade", 4, "Chicken", "🍗", first_row(add_on_looks("EGG_CHICKEN"))),
+    ("PancakeAdOnUpdate", 4, "Pancake sauce", "🍯", first_row(add_on_looks("PANCAKE_SAUCE"))),
     ("PancakePanStoreUpgrade", 4, "Pancakes", "🥞", first_row(tier_looks("PANCAKE"))),
     ("shawarmaBreadUpgrade", 4, "Shawarma bread", "🫓",
      dict(plain(tier_looks("SHAWARMA_BREAD")), upgradeOrderImagesForMeat=tier_looks("SHAWARMA_MEAT"))),

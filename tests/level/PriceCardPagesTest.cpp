@@ -1,6 +1,8 @@
 // Where the price cards sit in the menu's shop: each on the rack page of the world whose restaurant
 // first holds its item, with that band's table, and off the pages while no restaurant holds it. The
-// items are the classes that read a card's step key (or, for the coins cards, its price).
+// items are the classes that read a card's step key (or, for the coins cards, its price). A world
+// holds a source, stove or plate that its last level shows, and a machine's product wherever the
+// product's template stands in the layout shown.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -87,20 +89,21 @@ struct World {
   const char* scene;
   int layout;
 };
-const World kWorlds[] = {{1, "IndianTables", 1},
-                         {21, "SeaFood", 1},
-                         {41, "BurgerBakeryTables", 0},
-                         {61, "BurgerBakeryTables", 1},
-                         {101, "SeaFood", 0}};
+const World kWorlds[] = {{20, "IndianTables", 1},
+                         {40, "SeaFood", 1},
+                         {60, "BurgerBakeryTables", 0},
+                         {100, "BurgerBakeryTables", 1},
+                         {145, "SeaFood", 0}};
 
 class PriceCardPagesTest : public LevelTest {
  protected:
   // The classes on the objects of the scene, outside the layouts that the level does not show.
-  static void collect(GameObject* object, int layout, std::set<std::string>& classes) {
+  static void collect(GameObject* object, int layout, bool shownOnly, std::set<std::string>& classes) {
     const std::string& name = object->name();
     if (name.size() == 9 && name.rfind("GamePlay", 0) == 0 && name[8] - '0' != layout) return;
-    for (const auto& component : object->components()) classes.insert(component->typeName());
-    for (size_t i = 0; i < object->childCount(); ++i) collect(object->child(i), layout, classes);
+    if (!shownOnly || object->activeInHierarchy())
+      for (const auto& component : object->components()) classes.insert(component->typeName());
+    for (size_t i = 0; i < object->childCount(); ++i) collect(object->child(i), layout, shownOnly, classes);
   }
   // The rack page whose subtree in the menu's tree holds the object; -1 when none does.
   static int pageOf(const JsonNode& node, const std::string& object, int page = -1) {
@@ -115,7 +118,7 @@ class PriceCardPagesTest : public LevelTest {
 };
 
 TEST_F(PriceCardPagesTest, EachCardSitsOnThePageOfTheFirstWorldThatHoldsItsItem) {
-  std::vector<std::set<std::string>> worlds;
+  std::vector<std::set<std::string>> worlds, made;
   std::vector<int32_t> tables;
   for (const World& world : kWorlds) {
     LevelRecord record;
@@ -125,9 +128,13 @@ TEST_F(PriceCardPagesTest, EachCardSitsOnThePageOfTheFirstWorldThatHoldsItsItem)
     tables.push_back(ItemsEconomy::instance->gpNumber);
     record.gpNumber = ItemsEconomy::instance->gpNumber;
     play(record, world.scene);
-    std::set<std::string> classes;
-    for (GameObject* root : engine.roots()) collect(root, world.layout, classes);
-    worlds.push_back(classes);
+    std::set<std::string> shown, present;
+    for (GameObject* root : engine.roots()) {
+      collect(root, world.layout, true, shown);
+      collect(root, world.layout, false, present);
+    }
+    worlds.push_back(shown);
+    made.push_back(present);
   }
   auto menu = Resources::loadJson("scenes/menu");
   ASSERT_TRUE(menu);
@@ -142,10 +149,11 @@ TEST_F(PriceCardPagesTest, EachCardSitsOnThePageOfTheFirstWorldThatHoldsItsItem)
   for (const auto& [card, items] : kItems) {
     SCOPED_TRACE(card);
     ASSERT_TRUE(classes.count(card));
+    const bool coins = card.find("Coins") != std::string::npos;
     int first = -1;
     for (size_t w = 0; w < worlds.size() && first < 0; ++w)
       for (const std::string& item : items)
-        if (worlds[w].count(item)) first = static_cast<int>(w);
+        if ((coins ? made : worlds)[w].count(item)) first = static_cast<int>(w);
     const int page = pageOf(menu->root().member("tree"), card);
     if (first < 0) {
       EXPECT_EQ(page, -2) << "no restaurant holds its item";
