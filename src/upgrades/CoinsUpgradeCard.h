@@ -14,6 +14,8 @@ class CoinsUpgradeCard : public PriceUpgradeCard {
   // The push: the picture on the face and in every entry of upgradeImages, then the refresh (a
   // locked card so goes back to its box face).
   void changeGlassUpgradeImages(const std::string& picture);
+  // The same push under the name the tandoor's card calls on the naan card.
+  void changeNanUpgradeImages(const std::string& picture) { changeGlassUpgradeImages(picture); }
 
  protected:
   using PriceUpgradeCard::PriceUpgradeCard;
