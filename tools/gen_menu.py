@@ -341,8 +341,8 @@ UPGRADE_CARDS = [
 # The stove, plate-set and machine cards. A card sits on the page of the world whose restaurant
 # first holds its stations (page = world - 1; world 1 is "IndianTables" layout 1, world 2 "SeaFood"
 # layout 1, world 3 "BurgerBakeryTables" layout 0, world 4 "BurgerBakeryTables" layout 1, world 5
-# "SeaFood" layout 0), and its table layout is that world's "GP_NO" (1 in worlds 1, 2 and 4, 0 in
-# 3 and 5). Cards whose stations no scene holds stay off the pages (docs/content.md).
+# "SeaFood" layout 0), and its table layout is that world's "GP_NO" (1 in worlds 1 and 2, 0 in 3 to
+# 5: the bakery's second band plays layout 1 but stores 0). Cards whose stations no scene holds stay off the pages (docs/content.md).
 # (name, page, slot, name label, face emoji, steps, kind)
 KITCHEN_CARDS = [
     ("SteakStoveUpgrade", 0, 0, "Burger grills", "🥩", 3, "stove"),
@@ -353,6 +353,7 @@ KITCHEN_CARDS = [
     ("GolGappayPlatesUpgrade", 0, 5, "Gol gappa plates", "🥟", 2, "plate"),
     ("GhulabJaminPlatesUpgrade", 0, 6, "Gulab jamun plates", "🍡", 2, "plate"),
     ("NarialPlatesUpgrade", 0, 7, "Coconut plates", "🥥", 2, "plate"),
+    ("GolGappy_MakerUpgrade", 0, 8, "Gol gappa maker", "🥟", 2, "machine"),
     ("LobsterStoveUpgrade", 1, 0, "Prawn pots", "🦞", 2, "stove"),
     ("LobsterPlatesUpgrade", 1, 1, "Prawn plates", "🦞", 2, "plate"),
     ("FishesStoveUpgrade", 1, 2, "Fish grills", "🐠", 2, "stove"),
@@ -373,6 +374,7 @@ KITCHEN_CARDS = [
     ("Lassi_Chatti_Upgrade", 2, 7, "Lassi pot", "🥛", 2, "machine"),
     ("JuicerMachineUpgrade", 2, 8, "Juice glasses", "🧃", 2, "machine"),
     ("CoffeeBreakfastMachineUpgrade", 2, 9, "Drink jugs", "🫖", 2, "machine"),
+    ("TandoorUpgrade", 2, 10, "Tandoor", "🫓", 2, "machine"),
     ("CakeStoveUpgrade", 3, 0, "Cake ovens", "🍰", 2, "stove"),
     ("CakePlatesUpgrade", 3, 1, "Cake plates", "🍰", 2, "plate"),
     ("JalaibiStoveUpgrade", 3, 2, "Jalebi pans", "🥨", 2, "stove"),
@@ -397,9 +399,10 @@ KITCHEN_CARDS = [
     ("TurkishTeaUpgrade", 4, 10, "Coffee machine", "☕", 2, "machine"),
     ("JuicerPancakeMachineUpgrade", 4, 11, "Breakfast juice", "🧃", 2, "machine"),
     ("CoffeeBreakfastUpdate", 4, 12, "Breakfast coffee", "☕", 2, "machine"),
+    ("HummusMakerUpgrade", 4, 13, "Hummus maker", "🥣", 2, "machine"),
 ]
 # The table layout of each page's world.
-UPGRADE_PAGE_TABLES = [1, 1, 0, 1, 0]
+UPGRADE_PAGE_TABLES = [1, 1, 0, 0, 0]
 # The order icon a machine card dresses in its steps' looks (docs/recipes.md); none on the coffee
 # machine's card.
 KITCHEN_ORDER_ICONS = {
@@ -408,6 +411,17 @@ KITCHEN_ORDER_ICONS = {
     "CoffeeBreakfastMachineUpgrade": "BREAKFAST_COFFEE", "PieMakerUpgrade": "PIE",
     "JuiceSugerCaneMachineUpgrade": "SUGER_CANE_JUICE", "WafleMachineUpgrade": "WAFFLE",
     "JuicerPancakeMachineUpgrade": "BREAKFAST_JUICE", "CoffeeBreakfastUpdate": "BREAKFAST_COFFEE",
+    "GolGappy_MakerUpgrade": "GOL_GAPPA", "TandoorUpgrade": "NAN",
+}
+# The coins card each machine card links to; only the pushing cards' rows use the link.
+KITCHEN_COINS_CARDS = {
+    "CakeMakerUpgrade": "CakeCoinsUpgrade", "SodaMachineUpgrade": "SodaGlassCoinsUpgrade",
+    "JuiceSugerCaneMachineUpgrade": "SugerCaneJuiceCoinsUpgrade", "Lassi_Chatti_Upgrade": "LassiGlassCoinsUpgrade",
+    "TandoorUpgrade": "NanCoinsUpgrade", "PieMakerUpgrade": "PieCoinsUpgrade",
+    "GolGappy_MakerUpgrade": "GolGappyCoinsUpgrade", "HummusMakerUpgrade": "HummusCoinsUpgrade",
+    **{name: "GlassCoinsUpgrade" for name in (
+        "WafleMachineUpgrade", "SoupBreakfastUpdate", "LemonDrinksMachineUpgrade", "JuicerMachineUpgrade",
+        "JuicerPancakeMachineUpgrade", "CoffeeBreakfastMachineUpgrade", "CoffeeBreakfastUpdate")},
 }
 # The first-purchase hands beside the burger plates and the platter plates: the steak-stove card
 # shows the first after its purchase, and the plate cards hide their own.
@@ -451,7 +465,185 @@ def kitchen_card_extras(name, faces):
         extras["upgradeOrderImages"] = [icon] + [f"{icon}@{look}" for look in range(2, len(faces) + 1)]
     if kind == "machine" and name != "TurkishTeaUpgrade":
         extras["pushPictures"] = faces
+    coins = KITCHEN_COINS_CARDS.get(name)
+    if coins and any(entry[0] == coins for entry in PRICE_CARDS):
+        extras["coinsCard"] = coins
     return extras
+
+
+# ---- The price cards of the shop (coins, own-price and shared-price cards): small cards in a grid
+# under each page's row of large cards. A card sits on the page of the world whose restaurant first
+# holds its item (world 1 "IndianTables" layout 1, 2 "SeaFood" layout 1, 3 "BurgerBakeryTables"
+# layout 0, 4 "BurgerBakeryTables" layout 1, 5 "SeaFood" layout 0; page = world - 1) with that band's
+# "GP_NO" as its table; a card whose item no restaurant holds yet stays off the pages. A source holds
+# its item where a level of the band shows it (the sea-food scene's breakfast add-ons are the fifth
+# band's, the bakery scene's toppings the fourth's); a machine's product where its machine stands.
+
+PRICE_CARD_COLUMNS = 9
+PRICE_CARD_FACE_TINTS = [None, "#FFE0B0", "#FFC870"]  # before any step, after one, finished
+
+
+def tier_looks(base):
+    """A cooked food's order pictures: its tier looks, as its stove shows them."""
+    return [f"{base}@{tier}" for tier in range(3)]
+
+
+def add_on_looks(base):
+    """An add-on's or a made item's order pictures: its plain look, then one per bought step."""
+    return [base, f"{base}@1", f"{base}@2"]
+
+
+def dish_rows(base):
+    """The three rows of an add-on whose look follows its dish's steps (row r: the dish's tier r)."""
+    return {"upgradeOrder0Images": add_on_looks(base),
+            "upgradeOrder1Images": [f"{base}@{step}r1" for step in range(3)],
+            "upgradeOrder2Images": [f"{base}@{step}r2" for step in range(3)]}
+
+
+def own_rows(base):
+    """The rows of a card whose row key is its own prefix: the row follows its own step."""
+    return {f"upgradeOrder{row}Images": add_on_looks(base) for row in range(3)}
+
+
+def first_row(pictures):
+    """The one row of a card whose row key nothing writes."""
+    return {"upgradeOrder0Images": pictures}
+
+
+def plain(pictures):
+    return {"upgradeOrderImages": pictures}
+
+
+# (class, page, name label, face emoji, order pictures). The strawberry card comes after the coffee-
+# mug card, which writes the same order picture: the card refreshed last decides it, and so the
+# strawberry shows its own bought look.
+PRICE_CARDS = [
+    # world 1: the Indian tables
+    ("SteakUpgrade", 0, "Burger patty", "🥩", plain(tier_looks("PATTY"))),
+    ("FishUpgrade", 0, "Fried fish", "🐟", dict(plain(tier_looks("FRIED_FISH")), squarePlate="FISH_PLATE@square")),
+    ("KitchupUpgrade", 0, "Ketchup", "🥫", dish_rows("KETCHUP")),
+    ("Fries_L_Upgrade", 0, "Lettuce", "🥬", dish_rows("LETTUCE")),
+    ("Sauce_R_Upgrade", 0, "Fish sauce", "🥣", dish_rows("FISH_SAUCE")),
+    ("TomatoUpgrade", 0, "Tomato salad", "🍅", dish_rows("VEGI_MIX_0")),
+    ("PlatterStoreUpgrade", 0, "Platter grills", "🔥", dict(BuyPlatterTutorial="BuyPlatterTutorial")),
+    ("PlatterSaladStoreUpgrade", 0, "Platter salad", "🥗", own_rows("PLATTER_SALAD")),
+    ("PlatterKatchupStoreUpgrade", 0, "Platter ketchup", "🥫", own_rows("PLATTER_KETCHUP")),
+    ("GolGappayStoreUpgrade", 0, "Gol gappa", "🧆", own_rows("GOL_GAPPA")),
+    ("GolGappayWaterStoreUpgrade", 0, "Gol gappa water", "💧", own_rows("GOLGAPPA_WATER")),
+    ("GolGappayDheeStoreUpgrade", 0, "Gol gappa curd", "🥣", own_rows("GOLGAPPA_CHANAY")),
+    ("GolGappyCoinsUpgrade", 0, "Gol gappa plate", "🥟", {}),
+    # world 2: the grill and prawns
+    ("ShashlikUpgrade", 1, "Shashlik", "🍢", plain(tier_looks("SHASHLIK"))),
+    ("Onion_Mix_Salad_Upgrade", 1, "Onion salad", "🧅", dish_rows("ONION_SALAD")),
+    ("BBQSauceUpgrade", 1, "BBQ sauce", "🥫", dish_rows("BBQ_SAUCE")),
+    ("Chinies_Rice_Upgrade", 1, "Fried rice", "🍚", plain(tier_looks("CHINIES_RICE"))),
+    ("Chinies_Rice_Salad_Upgrade", 1, "Fried-rice salad", "🥗", dish_rows("CHINIES_RICE_SALAD")),
+    ("Chinies_Rice_Sauce_Upgrade", 1, "Fried-rice sauce", "🥣", dish_rows("CHINIES_RICE_SAUCE")),
+    ("SodaGlassCoinsUpgrade", 1, "Soda", "🥤", {}),
+    ("LobsterStoreUpgrade", 1, "Prawns", "🦞", {}),
+    ("FishStoreUpgrade", 1, "Fish pans", "🐠", {}),
+    ("FishSaladStoreUpgrade", 1, "Fish salad", "🥗", first_row(add_on_looks("BREAKFAST_FISH_SALAD"))),
+    # world 3: the burger bakery's Indian table
+    ("DosaUpgrade", 2, "Dosa", "🌯", plain(tier_looks("DOSA"))),
+    ("DosaSaladUpgrade", 2, "Dosa salad", "🥗", plain(add_on_looks("DOSA_SALAD"))),
+    ("DosaSauceUpgrade", 2, "Dosa sauce", "🥣", plain(add_on_looks("DOSA_SAUCE"))),
+    ("PooriUpgrade", 2, "Poori", "🫓", plain(tier_looks("POORI"))),
+    ("BhajiUpgrade", 2, "Bhaji", "🍛", plain(tier_looks("BHAJI"))),
+    ("PooriSauceUpgrade", 2, "Poori sauce", "🥣", plain(add_on_looks("POORI_SAUCE"))),
+    ("CakeCoinsUpgrade", 2, "Cake", "🍰", {}),
+    ("GlassCoinsUpgrade", 2, "Juice", "🧃", {}),
+    ("LassiGlassCoinsUpgrade", 2, "Lassi", "🥛", {}),
+    ("NanCoinsUpgrade", 2, "Naan", "🫓", {}),
+    ("PooriSaladUpgrade", 2, "Poori onion", "🧅", plain(add_on_looks("POORI_SALAD"))),
+    # world 4: the bakery
+    ("CoffeeBakeryStoreUpgrade", 3, "Coffee mugs", "☕", first_row(add_on_looks("STRAWBERRY"))),
+    ("StrawbrryStoreUpgrade", 3, "Strawberries", "🍓", first_row(add_on_looks("STRAWBERRY"))),
+    ("ChocolateStoreUpgrade", 3, "Chocolate", "🍫", first_row(add_on_looks("CHOCOLATE"))),
+    ("PurpleBerryStoreUpgrade", 3, "Berries", "🫐", first_row(add_on_looks("PURPLE_BERRY"))),
+    ("JalaibiUpgrade", 3, "Jalebi", "🥨", plain(tier_looks("JALAIBI"))),
+    ("PrathaUpgrade", 3, "Paratha", "🫓", plain(tier_looks("PRATHA"))),
+    ("KababUpgrade", 3, "Kebab", "🍢", plain(tier_looks("KABAB"))),
+    ("PrathaSaladUpgrade", 3, "Paratha salad", "🥗", plain(add_on_looks("PRATHA_SALAD"))),
+    ("KheerUpgrade", 3, "Kheer", "🍮", plain(add_on_looks("KHEER"))),
+    ("GulabJamanUpgrade", 3, "Gulab jamun", "🍡", plain(add_on_looks("GULAB_JAMAN"))),
+    ("PieCoinsUpgrade", 3, "Pie", "🥧", {}),
+    ("SugerCaneJuiceCoinsUpgrade", 3, "Sugar-cane juice", "🍹", {}),
+    ("PrathaSauceUpgrade", 3, "Paratha sauce", "🥣", plain(add_on_looks("PRATHA_SAUCE"))),
+    # world 5: the breakfast table
+    ("EggBreadStoreUpgrade", 4, "Bread", "🍞", first_row(add_on_looks("EGG_BREAD"))),
+    ("EggCheeseStoreUpgrade", 4, "Butter", "🧈", first_row(add_on_looks("EGG_BUTTER"))),
+    ("EggChickenStoreUpgrade", 4, "Chicken", "🍗", first_row(add_on_looks("EGG_CHICKEN"))),
+    ("PancakeAdOnUpdate", 4, "Pancake sauce", "🍯", first_row(add_on_looks("PANCAKE_SAUCE"))),
+    ("PancakePanStoreUpgrade", 4, "Pancakes", "🥞", first_row(tier_looks("PANCAKE"))),
+    ("shawarmaBreadUpgrade", 4, "Shawarma bread", "🫓",
+     dict(plain(tier_looks("SHAWARMA_BREAD")), upgradeOrderImagesForMeat=tier_looks("SHAWARMA_MEAT"))),
+    ("shawarmaMeatUpgrade", 4, "Shawarma meat", "🥙", {}),
+    ("ShawarmaSouceUpgrade", 4, "Shawarma sauce", "🥣", plain(add_on_looks("SHAWARMA_SOUCE"))),
+    ("ShawarmaFriesUpgrade", 4, "Shawarma fries", "🍟", plain(add_on_looks("SHAWARMA_FRIES"))),
+    ("MandiRiceUpgrade", 4, "Mandi rice", "🍚", plain(tier_looks("MANDI_RICE"))),
+    ("MandiMeatUpgrade", 4, "Mandi meat", "🍗", plain(tier_looks("MANDI_MEAT"))),
+    ("MandiSaladUpgrade", 4, "Mandi salad", "🥗", first_row(add_on_looks("MANDI_SALAD"))),
+    ("MandiSouceUpgrade", 4, "Mandi sauce", "🥣", first_row(add_on_looks("MANDI_SOUCE"))),
+    ("HummusCoinsUpgrade", 4, "Hummus", "🥣", plain(add_on_looks("HUMMUS"))),
+]
+# The dialog shows the price now and after the step; the two per-dish cards also show 4 > 1 pieces.
+PRICE_CARD_QUANTITY = {"DosaUpgrade", "JalaibiUpgrade"}
+
+
+def price_card_faces(name):
+    return [f"upgrade{name}{state}" for state in range(1, 4)]
+
+
+def price_card_sprites():
+    sprites = {}
+    for name, _, _, emoji, _ in PRICE_CARDS:
+        for face, tint in zip(price_card_faces(name), PRICE_CARD_FACE_TINTS):
+            sprites[face] = {"emoji": emoji, "size": [72, 72]}
+            if tint:
+                sprites[face]["tint"] = tint
+    return sprites
+
+
+SPRITES.update(price_card_sprites())
+
+
+def price_card(name, index, caption):
+    # Like a large card, smaller: the face is the button, the last child the hint and marker.
+    x = -600 + (index % PRICE_CARD_COLUMNS) * 150
+    y = 75 - (index // PRICE_CARD_COLUMNS) * 150
+    return {"name": f"{name}Slot", "position": [x, y], "size": [140, 145], "sprite": "upgradeSlot", "tap": False,
+            "children": [
+                {"name": name, "position": [0, 22], "size": [72, 72], "sprite": "upgradeBox", "button": "clickOnUpgrade",
+                 "argument": name, "children": [
+                     label(f"{name}Name", [0, -53], [140, 26], caption, 20, localized="text"),
+                     {"name": f"{name}Price", "position": [0, -80], "size": [130, 34], "active": False, "children": [
+                         {"name": f"{name}PriceIcon", "position": [-45, 0], "size": [28, 28], "sprite": "iconCoinsSmall",
+                          "tap": False},
+                         label(f"{name}PriceText", [15, 0], [100, 34], "", 24)]},
+                     {"name": f"{name}Badge", "position": [0, -80], "size": [36, 36], "sprite": "upgradeBadge",
+                      "tap": False, "active": False},
+                     {"name": f"{name}Hint", "position": [40, 36], "size": [32, 32], "sprite": "upgradeMarker",
+                      "tap": False, "active": False}]}]}
+
+
+def price_card_grid(page):
+    cards = [entry for entry in PRICE_CARDS if entry[1] == page]
+    grid = {"name": f"UpgradeRack{page}Prices", "position": [0, -360], "size": [1380, 300], "tap": False,
+            "children": [price_card(name, i, caption) for i, (name, _, caption, _, _) in enumerate(cards)]}
+    return [grid]
+
+
+def price_card_data():
+    cards = []
+    for name, page, _, _, extra in PRICE_CARDS:
+        entry = {"object": name, "component": name, "tableNumber": UPGRADE_PAGE_TABLES[page], "boxImage": "upgradeBox",
+                 "upgradeImages": price_card_faces(name),
+                 "quantityImage": [f"upgrade{name}1"] * 2 if name in PRICE_CARD_QUANTITY else [],
+                 "advantageImage": ["iconCoinsSmall", "iconCoinsSmall"],
+                 "finishUpgradeImage": f"{name}Badge", "priceInfo": f"{name}Price", "coinsInfoText": f"{name}PriceText"}
+        entry.update(extra)
+        cards.append(entry)
+    return cards
 
 
 def upgrade_arrow_name(page, forward):
@@ -480,7 +672,7 @@ def upgrade_card(name, slot, caption):
 
 def upgrade_rack(page):
     slots = [slot for _, p, slot, *_ in UPGRADE_CARDS if p == page]
-    if len(slots) != len(set(slots)) or max(slots, default=0) >= 3 * UPGRADE_COLUMNS:
+    if len(slots) != len(set(slots)) or max(slots, default=0) >= 2 * UPGRADE_COLUMNS:
         raise SystemExit(f"upgrade page {page}: two cards share a slot, or a slot lies off the grid")
     cards = [upgrade_card(name, slot, caption) for name, p, slot, _, caption, *_ in UPGRADE_CARDS if p == page]
     arrows = []
@@ -498,8 +690,9 @@ def upgrade_rack(page):
             x, y = upgrade_slot_position(at)
             extra.append({"name": hand, "position": [x + 50, y - 10], "size": [90, 90], "sprite": "iconHand",
                           "tap": False, "active": False})
-    return {"name": f"UpgradeRack{page}", "position": [0, 0], "size": [1380, 570], "active": page == 0,
-            "children": cards + arrows + extra}
+    # The large cards take the upper two rows; the price cards' grid lies below them.
+    return {"name": f"UpgradeRack{page}", "position": [0, 150], "size": [1380, 860], "active": page == 0,
+            "children": cards + arrows + extra + price_card_grid(page)}
 
 
 def upgrade_dialog_row(name, y):
@@ -534,10 +727,10 @@ def upgrade_info_dialog():
 
 
 def upgrade_shop():
-    window = dialog("UpgradeWindow", [1500, 860], [
-        label("UpgradeTitle", [0, 350], [900, 80], "Kitchen upgrades", 60)] +
+    window = dialog("UpgradeWindow", [1500, 1040], [
+        label("UpgradeTitle", [0, 470], [900, 80], "Kitchen upgrades", 60)] +
         [upgrade_rack(p) for p in range(UPGRADE_RACK_PAGES)] +
-        [button("UpgradeContinue", [0, -330], [300, 96], "buttonGreen", "Continue", "clickOnContineuButton")])
+        [button("UpgradeContinue", [0, -460], [300, 96], "buttonGreen", "Continue", "clickOnContineuButton")])
     return layer("UpgradeLayer", window, upgrade_buy_dialog(), upgrade_info_dialog())
 
 
@@ -548,6 +741,7 @@ def upgrade_shop_data():
               "finishUpgradeImage": f"{name}Badge", "priceInfo": f"{name}Price", "coinsInfoText": f"{name}PriceText",
               **kitchen_card_extras(name, faces)}
              for name, _, _, table, _, faces, quantity, advantage in UPGRADE_CARDS]
+    cards += price_card_data()
     arrows = [upgrade_arrow_name(p, True) for p in range(UPGRADE_RACK_PAGES - 1)] + \
              [upgrade_arrow_name(p, False) for p in range(1, UPGRADE_RACK_PAGES)]
     return {"cards": cards, "windows": ["UpgradeWindow"],

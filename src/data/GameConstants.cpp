@@ -491,6 +491,7 @@ const std::vector<GameConstants::TextField>& GameConstants::allTextFields() {
       {"unlockCoffee_Cups", &unlockCoffee_Cups, Kind::key},
       {"upgradeHummusMaking", &upgradeHummusMaking, Kind::key},
       {"upgradeHummusMakingCount", &upgradeHummusMakingCount, Kind::key},
+      {"hummasUpdateCounter", &hummasUpdateCounter, Kind::key},
       {"shawarmaBreadUpgraded", &shawarmaBreadUpgraded, Kind::key},
       {"unlockShawarmaPlates", &unlockShawarmaPlates, Kind::key},
       {"ShawarmaMeatUpgraded", &ShawarmaMeatUpgraded, Kind::key},

@@ -590,6 +590,8 @@ class GameConstants final {
   // A count, not a prefix: bowls made at once (holders read it with default 0).
   static inline const std::string upgradeHummusMakingCount = "UPGRADE_HUMMUS_MAKING_COUNT";
   static inline constexpr int upgradeHummusMakingCountDefault = 1;  // the hummus maker's read
+  // A count, not a prefix: hummus-price purchases, which pick the hummus's look (default 0).
+  static inline const std::string hummasUpdateCounter = "hummasUpdateCounter";
   static inline const std::string shawarmaBreadUpgraded = "UPGRADED_SHAWARMA_BREAD_";
   static inline const std::string unlockShawarmaPlates = "UNLOCK_PLATE_SHAWARMA_";
   static inline const std::string ShawarmaMeatUpgraded = "UPGRADED_SHAWARMA_MEAT_";

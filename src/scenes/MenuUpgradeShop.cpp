@@ -8,6 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Text.h"
+#include "scenes/PriceCardClasses.h"
 #include "scenes/SceneData.h"
 #include "upgrades/ExclaimationAnimationHandler.h"
 #include "upgrades/KitchenCardClasses.h"
@@ -28,9 +29,9 @@ MakeCard card() {
 const std::map<std::string, MakeCard>& cardClasses() {
   static const std::map<std::string, MakeCard> kClasses = [] {
     std::map<std::string, MakeCard> classes = {
-        // Cards of the other kinds, by class name: {"Name", card<Name>()}.
     };
     for (const KitchenCardClass& kitchen : kitchenCardClasses()) classes.emplace(kitchen.name, kitchen.make);
+    addPriceCardClasses(classes);
     return classes;
   }();
   return kClasses;
@@ -82,11 +83,14 @@ UpgradeItems* makeCard(SceneObjectReader& reader, const JsonNode& entry, Upgrade
   if (auto table = entry.member("tableNumber").asInt()) c->tableNumber = *table;
   if (auto* engine = dynamic_cast<UpgradeCard*>(c)) {
     engine->upgradeOrderImages = readTexts(entry.member("upgradeOrderImages"));
+    engine->upgradeOrder0Images = readTexts(entry.member("upgradeOrder0Images"));
+    engine->upgradeOrder1Images = readTexts(entry.member("upgradeOrder1Images"));
+    engine->upgradeOrder2Images = readTexts(entry.member("upgradeOrder2Images"));
     engine->BuyStoveItemTutorial = reader.findQuiet("BuyStoveItemTutorial");
     engine->BuyPlateItemTutorial = objectNamed(reader, entry.member("BuyPlateItemTutorial"));
     engine->BuyPlatterTutorial = objectNamed(reader, entry.member("BuyPlatterTutorial"));
   }
-  if (auto* machine = dynamic_cast<MachineUpgradeCard*>(c)) wirePush(reader, entry, *machine);
+  readPriceCardExtras(*c, entry);
   return c;
 }
 
@@ -114,8 +118,14 @@ void wireUpgradeShop(SceneObjectReader& reader, const JsonNode& root, UpgradeIte
   const JsonNode data = root.member("upgradeShop");
   shop.levelManager = map;
   const JsonNode cards = data.member("cards");
+  std::vector<std::pair<MachineUpgradeCard*, JsonNode>> machines;
   for (size_t i = 0; i < cards.count(); ++i)
-    if (UpgradeItems* c = makeCard(reader, cards.at(i), shop)) shop.upgradeItems.emplace_back(c);
+    if (UpgradeItems* c = makeCard(reader, cards.at(i), shop)) {
+      shop.upgradeItems.emplace_back(c);
+      if (auto* machine = dynamic_cast<MachineUpgradeCard*>(c)) machines.emplace_back(machine, cards.at(i));
+    }
+  // A coins card may come later in the list than the machine card that pushes to it.
+  for (auto& [machine, entry] : machines) wirePush(reader, entry, *machine);
   for (const std::string& name : readTexts(data.member("windows"))) shop.upgradeWindows.emplace_back(reader.find(name));
   for (const std::string& name : readTexts(data.member("rackPages")))
     shop.allRackWindows.emplace_back(reader.find(name));

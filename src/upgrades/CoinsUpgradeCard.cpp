@@ -1,16 +1,14 @@
 #include "upgrades/CoinsUpgradeCard.h"
 
+#include <algorithm>
+
 #include "platform/Image.h"
 
 namespace zestoria {
 
-void CoinsUpgradeCard::changeGlassUpgradeImages(const std::string& picture) { takeMachinePicture(picture); }
-
-void CoinsUpgradeCard::changeNanUpgradeImages(const std::string& picture) { takeMachinePicture(picture); }
-
-void CoinsUpgradeCard::takeMachinePicture(const std::string& picture) {
+void CoinsUpgradeCard::changeGlassUpgradeImages(const std::string& picture) {
   if (Image* face = getComponent<Image>()) face->setSprite(picture);
-  for (std::string& entry : upgradeImages) entry = picture;
+  std::fill(upgradeImages.begin(), upgradeImages.end(), picture);
   updateStatusOfUpgrade();
 }
 

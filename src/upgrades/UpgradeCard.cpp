@@ -124,7 +124,7 @@ void UpgradeCard::changeStatusOfUpgradeItem(bool finished) {
   // 1.
   if (!isUnlocked) return;
   // 2. The face.
-  const size_t state = static_cast<size_t>(std::max(unlockedNumber - 1, 0));
+  const size_t state = static_cast<size_t>(std::max(faceIndex(), 0));
   if (Image* face = getComponent<Image>()) {
     if (state < upgradeImages.size()) {
       face->setSprite(upgradeImages[state]);
@@ -216,6 +216,7 @@ void UpgradeCard::runHintDutiesFirst() {
 // Locked or not: the plate hand follows the first stove purchase once.
 void UpgradeCard::runHintDutiesLast() {
   const uint8_t duties = row_->hintDuties;
+  if (duties & UpgradeCardRow::kHidesStoveHandLast) setActive(BuyStoveItemTutorial.get(), false);
   if (duties & (UpgradeCardRow::kShowsPlateHand | UpgradeCardRow::kShowsPlatterHand)) {
     if (Prefs::getInt(kStoveHintFlag) == 1 && Prefs::getInt(kPlateHintFlag) == 0) {
       Prefs::setInt(kPlateHintFlag, 1);

@@ -64,6 +64,8 @@ class UpgradeCard : public UpgradeItems {
   virtual bool appliesBeforeStepKey() const { return false; }
   // The order sprite of the current step (the row's field, or the row key's rows).
   virtual void writeOrderSprite();
+  // The entry of upgradeImages the face shows: the current step's.
+  virtual int32_t faceIndex() const { return unlockedNumber - 1; }
 
   // The map level: the level whose target screen opened the shop.
   int32_t mapLevel() const;

@@ -30,6 +30,7 @@ struct UpgradeCardRow {
     kShowsPlateHand = 1 << 2,    // at the end: after a stove purchase, BuyPlateItemTutorial once
     kShowsPlatterHand = 1 << 3,  // at the end: after a stove purchase, BuyPlatterTutorial once
     kHidesPlateHand = 1 << 4,    // at the end of every refresh, BuyPlateItemTutorial hidden
+    kHidesStoveHandLast = 1 << 5,  // at the end of every refresh, BuyStoveItemTutorial hidden
   };
 
   int32_t gateLevel = 1;   // "LevelNumber" + gate must be non-zero for the card to be unlocked
@@ -53,6 +54,13 @@ struct UpgradeCardRow {
   // the finished look (None: the card pushes nothing).
   enum class Push : uint8_t { None, GlassImages, NanImages };
   Push push = Push::None;
+  // Price and coins cards, per step: what a purchase adds to the price (the applied step) and what
+  // the dialog adds to the price now (the shown step, which may be larger); the dialog's quantity row
+  // reads priceQuantity > 1.
+  std::array<int32_t, 2> appliedSteps{};
+  std::array<int32_t, 2> shownSteps{};
+  int32_t priceQuantity = 1;
+  bool singleOrderRow = false;  // the order sprite from upgradeOrder0Images, with no row key
 };
 
 }  // namespace zestoria

@@ -11,6 +11,7 @@
 #include "platform/AnalyticsService.h"
 #include "platform/Animator.h"
 #include "platform/Image.h"
+#include "upgrades/UpgradeItems.h"
 #include "upgrades/UpgradeItemsManager.h"
 
 namespace zestoria::test {
@@ -66,8 +67,8 @@ class UpgradeShopTest : public MenuTest {
   }
 };
 
-// Coins equal to the price buy the step and leave 0; the second step finishes the card, and with it
-// every card of the shop.
+// Coins equal to the price buy the step and leave 0; the second step finishes the card, while the
+// shop's other cards keep it from being all finished.
 TEST_F(UpgradeShopTest, ExactCoinsBuyBothStepsOfTheDosaCard) {
   onTheMap();
   setCoins(2000);
@@ -101,6 +102,8 @@ TEST_F(UpgradeShopTest, ExactCoinsBuyBothStepsOfTheDosaCard) {
   EXPECT_EQ(events("spend_virtual_currency"), 4);
   EXPECT_TRUE(isShown("DosaStoveUpgradeBadge"));
   EXPECT_FALSE(isShown("DosaStoveUpgradePrice"));
+  EXPECT_TRUE(object("DosaStoveUpgrade")->getComponent<UpgradeItems>()->isUpgradedComplete);
+  EXPECT_FALSE(shop().checkIsAllItemsUpgraded());
 }
 
 // One coin short: the dialog shows 1 missing, and OK opens the coin shop and buys nothing.

@@ -432,7 +432,7 @@ TEST_F(KitchenCardsTest, EveryTimeStaysAtOneSecondAfterAllThePagesOffer) {
     falls[key] -= change.at(time) * kind->row->steps;
     names[key] = time;
   }
-  EXPECT_EQ(onPages, 32);  // every stove and machine card of the pages
+  EXPECT_EQ(onPages, 35);  // every stove and machine card of the pages
   for (const auto& [key, fall] : falls) {
     SCOPED_TRACE(names[key]);
     for (const auto& row : ItemsEconomy::propertyTable())
