@@ -109,7 +109,9 @@ TEST_F(LevelManagerTest, TheDecorationsFollowTheStarTotal) {
       GameObject* second = object("Image2");
       // The first time the second building appears a second later; then at once, at half size.
       EXPECT_EQ(second->activeSelf(), c.scalingDone);
-      if (c.scalingDone) EXPECT_EQ(second->transform().localScale(), (Vec3{0.5f, 0.5f, 1}));
+      if (c.scalingDone) {
+        EXPECT_EQ(second->transform().localScale(), (Vec3{0.5f, 0.5f, 1}));
+      }
     }
     stepSeconds(1.1);
     for (int i = 0; i < 5; ++i)

@@ -60,7 +60,9 @@ TEST_F(RewardButtonsTest, EachButtonPaysItsRewardAndFliesItsIcon) {
     Services::recordedAds()->endRewardedVideo(AdsUtility::kRewardedPlacement, true);
     step();
     EXPECT_EQ((economy.*c.total)(), before + c.reward);
-    if (!c.event.empty()) EXPECT_EQ(designEvents(c.event), events + 1);
+    if (!c.event.empty()) {
+      EXPECT_EQ(designEvents(c.event), events + 1);
+    }
     stepSeconds(0.3);
     EXPECT_TRUE(isShown(c.flyer)) << "flying";
     stepSeconds(2);  // the menu's count-up and the flight are over
