@@ -142,5 +142,40 @@ TEST_F(UpgradeJugKeyTest, TheDrinkJugsCardDressesTheJuiceJug) {
   EXPECT_EQ(componentOf<Image>("Juicer")->sprite(), "juiceJug2");
 }
 
+// The onion and fries bowls: one open from the start is drawn as its own bowl, not the locked one;
+// a bought slot is drawn so too, and an unbought one stays the locked bowl.
+struct Bowls {
+  const char* name;
+  std::string scene;
+  int level, gpNumber;
+  const std::string* key;
+  const char* prefix;  // the bowls' object names, followed by their slot
+  const char* picture;
+};
+void PrintTo(const Bowls& b, std::ostream* os) { *os << b.name; }
+
+class BowlPicturesTest : public LevelTest, public ::testing::WithParamInterface<Bowls> {};
+
+TEST_P(BowlPicturesTest, AnOpenBowlShowsItsOwnPicture) {
+  const Bowls& b = GetParam();
+  storeInt(*b.key + "2", 1);
+  LevelRecord record;
+  record.level = b.level;
+  record.gpNumber = b.gpNumber;
+  record.rows = {{"A1"}};
+  play(record, b.scene);
+  const auto picture = [&](int slot) { return componentOf<Image>(b.prefix + std::to_string(slot))->sprite(); };
+  EXPECT_EQ(picture(0), b.picture);
+  EXPECT_EQ(picture(1), "bowlLocked");
+  EXPECT_EQ(picture(2), b.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedScenes, BowlPicturesTest,
+                         ::testing::Values(Bowls{"Onion", "BurgerBakeryTables", 45, 0, &GC::unlockOnionPlate,
+                                                 "OnionPlate", "bowlOnion"},
+                                           Bowls{"Fries", "SeaFood", 125, 0, &GC::unlockShawarmaPlate, "FriesPlate",
+                                                 "bowlFries"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zestoria::test
