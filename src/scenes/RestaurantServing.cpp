@@ -167,7 +167,11 @@ class ServingWiring {
       jamun->ghulabGminRight = readTexts(look.member("ghulabGminRight"));
       jamun->sheeraSprite = readText(look.member("sheeraSprite")).value_or("");
     }
-    if (auto* bowl = dynamic_cast<HolderPlate*>(&plate)) bowl->unlockImage = readText(look.member("unlockImage")).value_or("");
+    if (auto* bowl = dynamic_cast<HolderPlate*>(&plate)) {
+      bowl->unlockImage = readText(look.member("unlockImage")).value_or("");
+      // A bowl open from the start is drawn as bought; only a locked one waits for its key.
+      if (!bowl->isLocked && !bowl->unlockImage.empty()) picture.setSprite(bowl->unlockImage);
+    }
     if (auto* fish = dynamic_cast<FishPlate*>(&plate)) {
       fish->plateImage = readText(look.member("plateImage")).value_or("");
       fish->defaultPlate = &picture;

@@ -6,6 +6,9 @@
 #include "level/LevelHarness.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "serving/Plate.h"
+#include "upgrades/PlateCardRows.h"
+#include "upgrades/StoveCardRows.h"
 
 namespace zestoria::test {
 namespace {
@@ -28,6 +31,19 @@ class TapTargetsTest : public LevelTest, public ::testing::WithParamInterface<La
     if (image && image->enabled() && image->tapTarget() && drawn) out.push_back(o);
     for (size_t i = 0; i < o->childCount(); ++i) collect(o->child(i), out);
   }
+  void expectEveryTargetReachable() {
+    frames(10);
+    closeGirlPopup();
+    std::vector<GameObject*> targets;
+    for (GameObject* root : engine.roots()) collect(root, targets);
+    EXPECT_GT(targets.size(), 20u);
+    for (GameObject* target : targets) {
+      const Vec2 at = drawnCentre(*target);
+      GameObject* hit = engine.hitTest(at);
+      EXPECT_EQ(hit, target) << target->name() << " at (" << at.x << ", " << at.y << ") is covered by "
+                             << (hit ? hit->name() : std::string("nothing"));
+    }
+  }
 };
 
 TEST_P(TapTargetsTest, EveryTapTargetIsReachableAtItsCentre) {
@@ -37,17 +53,7 @@ TEST_P(TapTargetsTest, EveryTapTargetIsReachableAtItsCentre) {
   record.gpNumber = c.gpNumber;
   record.unlocks = shippedUnlocks(c.level);
   play(record, c.scene);
-  frames(10);
-  closeGirlPopup();
-  std::vector<GameObject*> targets;
-  for (GameObject* root : engine.roots()) collect(root, targets);
-  EXPECT_GT(targets.size(), 20u);
-  for (GameObject* target : targets) {
-    const Vec2 at = drawnCentre(*target);
-    GameObject* hit = engine.hitTest(at);
-    EXPECT_EQ(hit, target) << target->name() << " at (" << at.x << ", " << at.y << ") is covered by "
-                           << (hit ? hit->name() : std::string("nothing"));
-  }
+  expectEveryTargetReachable();
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, TapTargetsTest,
@@ -58,6 +64,24 @@ INSTANTIATE_TEST_SUITE_P(Restaurants, TapTargetsTest,
                          [](const ::testing::TestParamInfo<Layout>& info) {
                            return std::string(info.param.scene) + "Layout" + std::to_string(info.param.gpNumber);
                          });
+
+// The first counter with every step of the first world's cards bought: the opened stoves and plates
+// stand clear of each other and of everything else that takes taps.
+class BoughtCounterTapTargetsTest : public TapTargetsTest {};
+
+TEST_F(BoughtCounterTapTargetsTest, EveryTapTargetIsReachableWithEveryFirstWorldStepBought) {
+  for (const UpgradeCardRow* card : {&kSteakStoveUpgradeRow, &kFishStoveUpgradeRow, &kPlatesUpgradeRow,
+                                     &kFishPlatesUpgradeRow, &kPlatterPlatesUpgradeRow, &kGolGappayPlatesUpgradeRow,
+                                     &kGhulabJaminPlatesUpgradeRow, &kNarialPlatesUpgradeRow})
+    for (int step = 1; step <= card->steps; ++step) storeInt(*card->stepKey + std::to_string(step), 1);
+  LevelRecord record;
+  record.level = 14;
+  record.gpNumber = 1;
+  record.unlocks = shippedUnlocks(14);
+  play(record, "IndianTables");
+  ASSERT_FALSE(componentOf<Plate>("GhulabJaminPlate2")->isLocked);
+  expectEveryTargetReachable();
+}
 
 }  // namespace
 }  // namespace zestoria::test

@@ -59,8 +59,13 @@ const Layout kLayouts[] = {
       {"SteakStoveUpgrade", &GC::unlockPattyStoves, 3, "PattyStove3"},
       {"FishStoveUpgrade", &GC::unlockFishStoves, 2, "FishStove2"},
       {"PlatesUpgrade", &GC::unlockPlates, 1, "PattyPlate1"},
-      {"NarialPlatesUpgrade", &GC::unlockNarialPlates, 2, "NarialPlate2"}},
-     {"PattyStove2", "FishStove1", "PattyPlate2", "NarialPlate1"}},
+      {"NarialPlatesUpgrade", &GC::unlockNarialPlates, 2, "NarialPlate2"},
+      {"PlatterPlatesUpgrade", &GC::unlockPlatterPlates, 1, "PlatterPlate1"},
+      {"FishPlatesUpgrade", &GC::unlockFishPlates, 2, "FishPlate2"},
+      {"GolGappayPlatesUpgrade", &GC::unlockGolGappayPlates, 1, "GolGappayPlate1"},
+      {"GhulabJaminPlatesUpgrade", &GC::unlockGhulabJaminPlates, 2, "GhulabJaminPlate2"}},
+     {"PattyStove2", "FishStove1", "PattyPlate2", "NarialPlate1", "PlatterPlate2", "FishPlate1", "GolGappayPlate2",
+      "GhulabJaminPlate1"}},
     {"SeaFoodGrill", "SeaFood", 25, 1,
      {{"LobsterStoveUpgrade", &GC::unlockGhingaStoves, 1, "GhinghaStove1"},
       {"FishesStoveUpgrade", &GC::unlockFishChineseStoves, 2, "FishChineseStove2"},
@@ -141,6 +146,41 @@ TEST_F(UpgradeJugKeyTest, TheDrinkJugsCardDressesTheJuiceJug) {
   play(record, "BurgerBakeryTables");
   EXPECT_EQ(componentOf<Image>("Juicer")->sprite(), "juiceJug2");
 }
+
+// The onion and fries bowls: one open from the start is drawn as its own bowl, not the locked one;
+// a bought slot is drawn so too, and an unbought one stays the locked bowl.
+struct Bowls {
+  const char* name;
+  std::string scene;
+  int level, gpNumber;
+  const std::string* key;
+  const char* prefix;  // the bowls' object names, followed by their slot
+  const char* picture;
+};
+void PrintTo(const Bowls& b, std::ostream* os) { *os << b.name; }
+
+class BowlPicturesTest : public LevelTest, public ::testing::WithParamInterface<Bowls> {};
+
+TEST_P(BowlPicturesTest, AnOpenBowlShowsItsOwnPicture) {
+  const Bowls& b = GetParam();
+  storeInt(*b.key + "2", 1);
+  LevelRecord record;
+  record.level = b.level;
+  record.gpNumber = b.gpNumber;
+  record.rows = {{"A1"}};
+  play(record, b.scene);
+  const auto picture = [&](int slot) { return componentOf<Image>(b.prefix + std::to_string(slot))->sprite(); };
+  EXPECT_EQ(picture(0), b.picture);
+  EXPECT_EQ(picture(1), "bowlLocked");
+  EXPECT_EQ(picture(2), b.picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedScenes, BowlPicturesTest,
+                         ::testing::Values(Bowls{"Onion", "BurgerBakeryTables", 45, 0, &GC::unlockOnionPlate,
+                                                 "OnionPlate", "bowlOnion"},
+                                           Bowls{"Fries", "SeaFood", 125, 0, &GC::unlockShawarmaPlate, "FriesPlate",
+                                                 "bowlFries"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zestoria::test

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "menus/Level.h"
 #include "menus/LevelManager.h"
@@ -12,6 +13,7 @@
 #include "platform/Image.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/Time.h"
 #include "rewards/GenerateGifts.h"
 
 namespace zestoria::test {
@@ -119,6 +121,61 @@ TEST_F(ReturnToMapTest, TheThirdJobOpensTheGiftBoxOnceAndLeavesNoJob) {
   EXPECT_TRUE(isShown("NoJobDialogue"));
   EXPECT_FALSE(isShown("TargetScreen"));
 }
+
+// Every way back to the map from a level that stopped the game (the rate dialog, the pause menu and
+// its energy question, the free first use of auto-serve) hands the next level, in another
+// restaurant, a running game.
+struct WayBack {
+  const char* name;
+  int level;
+  std::string scene;
+  bool rateDialog, firstUse;
+  std::vector<const char*> taps;  // each once it is shown and has settled
+};
+void PrintTo(const WayBack& w, std::ostream* os) { *os << w.name; }
+
+class NextLevelRunsTest : public MenuAndLevelTest, public ::testing::WithParamInterface<WayBack> {};
+
+TEST_P(NextLevelRunsTest, TheNextLevelInAnotherRestaurantRuns) {
+  const WayBack& w = GetParam();
+  if (w.rateDialog) {
+    storeInt("callRateDialogue", 0);
+    storeInt(GameConstants::dialogueCounter, 0);
+  }
+  if (w.firstUse) storeInt(GameConstants::autoServeBoostFirstUse, 0);
+  LevelRecord first;
+  first.level = w.level;
+  play(first, w.scene);
+  seconds(1);
+  if (w.rateDialog) gm().levelCompleted();
+  for (const char* button : w.taps) {
+    ASSERT_TRUE(waitFor([&] { return isShown(button); }, 15)) << button;
+    seconds(1);  // the dialog has opened and stopped the game
+    tap(button);
+  }
+  seconds(3);
+  ASSERT_EQ(engine.scenes().activeSceneName(), kMenuScene);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+
+  LevelRecord next;
+  next.level = 45;
+  next.gpNumber = 0;
+  play(next, "BurgerBakeryTables");
+  const double before = Time::time();
+  seconds(2);
+  EXPECT_EQ(Time::timeScale(), 1.0f);
+  EXPECT_NEAR(Time::time() - before, 2.0, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaysBack, NextLevelRunsTest,
+    ::testing::Values(WayBack{"RateDialogThenHome", 5, "IndianTables", true, false, {"NotNowButton", "HomeButton"}},
+                      WayBack{"PauseExit", 5, "IndianTables", false, false, {"PauseButton", "ExitButton", "YesButton"}},
+                      WayBack{"FirstUseOfferLeftByThePause", 25, "SeaFood", false, true,
+                              {"PauseButton", "ExitButton", "YesButton"}},
+                      WayBack{"FirstUseTakenThenPauseExit", 25, "SeaFood", false, true,
+                              {"AutoServeButton", "AutoServeFreeButton", "PauseButton", "ExitButton", "YesButton"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zestoria::test
