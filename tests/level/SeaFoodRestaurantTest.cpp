@@ -101,6 +101,51 @@ class SeaFoodRestaurantTest : public LevelTest {
   int32_t walletBefore_ = 0;
 };
 
+// The grill's first job on an installation that played the first restaurant: the prawn, then the
+// breakfast fish, the lemon drink and the soup, each taught object refusing taps until its bubble
+// shows over it; won.
+TEST_F(SeaFoodRestaurantTest, TheFirstPlayOfLevelTwentyOneFollowsItsBubbles) {
+  taughtFirstRestaurant();
+  playShipped(21, 0, "SeaFood");
+  EXPECT_FALSE(takesTaps("GhingaSource"));
+  EXPECT_FALSE(takesTaps("FishChineseSource"));
+
+  // "LobsterButton" 9 s in over the prawn source; the stove's and plate's bubbles follow.
+  untilLevelTime(8.9);
+  EXPECT_FALSE(takesTaps("GhingaSource"));
+  untilLevelTime(9.1);
+  expectBubbleOver(9, "GhingaSource");
+  ASSERT_TRUE(takesTaps("GhingaSource"));
+  tapOnScreen("GhingaSource");
+  ASSERT_TRUE(waitFor([&] { return stove("GhinghaStove0").hasDoneCook; }, 15));
+  expectBubbleOver(20, "GhinghaStove0");
+  tapCooked("GhinghaStove0");
+  expectBubbleOver(16, "GhinghaPlate0");
+  EXPECT_FALSE(takesTaps("FishChineseSource"));
+  serve("GhinghaPlate0", "L1");
+
+  // 6 s after the prawn is served, "FishButton" over the breakfast-fish source, which then takes taps.
+  EXPECT_FALSE(takesTaps("FishChineseSource"));
+  ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble10"); }, 7));
+  expectBubbleOver(10, "FishChineseSource");
+  ASSERT_TRUE(takesTaps("FishChineseSource"));
+  tapOnScreen("FishChineseSource");
+  ASSERT_TRUE(waitFor([&] { return stove("FishChineseStove0").hasDoneCook; }, 15));
+  expectBubbleOver(21, "FishChineseStove0");
+  tapCooked("FishChineseStove0");
+  expectBubbleOver(17, "FishChinesePlate0");
+  for (const char* addOn : {"FishSaladAdOn", "FishKetchup", "FishMustard"}) tapOnScreen(addOn);
+  serve("FishChinesePlate0", "F4");
+
+  // The lemon drink's bubble over its jug 6 s after the fish. The soup's step comes 6.5 s after the
+  // drink is served, by when this last customer has ended the job: it waits for the next play.
+  ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble15"); }, 8));
+  expectBubbleOver(15, "LemonDrinkJuicer");
+  serveGlass("LemonGlass0", "D6");
+  LevelTest::expectWon(gm().targetLCoins, walletBefore_);
+  EXPECT_EQ(storedInt(C::Soupturial), 0);
+}
+
 // The grill's buffet table: the first customer's fried rice, lemon drink and breakfast fish.
 TEST_F(SeaFoodRestaurantTest, TheGrillsBuffetTableEndsAtItsFirstBrokenRuleAndKeepsItsBest) {
   taughtFirstRestaurant();
