@@ -1,6 +1,6 @@
 // The sea-food restaurant's two bands as a player meets them, by hit-tested taps and time only: the
-// grill's first play of level 21 following its bubbles, and both buffet tables ending at the first
-// rule broken.
+// first plays of levels 21 (the grill) and 101 (the breakfast table) following their bubbles, and
+// both buffet tables ending at the first rule broken.
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -144,6 +144,47 @@ TEST_F(SeaFoodRestaurantTest, TheFirstPlayOfLevelTwentyOneFollowsItsBubbles) {
   serveGlass("LemonGlass0", "D6");
   LevelTest::expectWon(gm().targetLCoins, walletBefore_);
   EXPECT_EQ(storedInt(C::Soupturial), 0);
+}
+
+// The breakfast table's first job on an installation that played the earlier bands: the egg's
+// bubbles over its source, stove, bread and plate, each taught object refusing taps until then; the
+// pancake's bubble after the first serve; won.
+TEST_F(SeaFoodRestaurantTest, TheFirstPlayOfLevelHundredAndOneFollowsItsBubbles) {
+  taughtFirstRestaurant();
+  taughtGrill();
+  playShipped(101, 0, "SeaFood");
+  for (const char* taughtLater : {"EggSource", "BreadAdOn", "PanCakeSource"})
+    EXPECT_FALSE(takesTaps(taughtLater)) << taughtLater;
+
+  // "EggButton" 5 s in.
+  untilLevelTime(4.9);
+  EXPECT_FALSE(takesTaps("EggSource"));
+  untilLevelTime(5.1);
+  expectBubbleOver(0, "EggSource");
+  ASSERT_TRUE(takesTaps("EggSource"));
+  tapOnScreen("EggSource");
+  ASSERT_TRUE(waitFor([&] { return stove("EggStove0").hasDoneCook; }, 15));
+  expectBubbleOver(1, "EggStove0");
+  // The egg on its plate opens the bread, the bread the plate's bubble.
+  EXPECT_FALSE(takesTaps("BreadAdOn"));
+  tapCooked("EggStove0");
+  expectBubbleOver(3, "BreadAdOn");
+  ASSERT_TRUE(takesTaps("BreadAdOn"));
+  tapOnScreen("BreadAdOn");
+  expectBubbleOver(2, "EggPlate0");
+  serve("EggPlate0", "E1");
+  // The pancake's bubble shortly after the first serve, its source open.
+  ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble4"); }, 4));
+  expectBubbleOver(4, "PanCakeSource");
+  EXPECT_TRUE(takesTaps("PanCakeSource"));
+
+  cook("EggSource", "EggStove0");
+  for (const char* addOn : {"BreadAdOn", "ButterAdOn"}) tapOnScreen(addOn);
+  serve("EggPlate0", "E2");
+  cook("EggSource", "EggStove0");
+  tapOnScreen("BreadAdOn");
+  serve("EggPlate0", "E1");
+  LevelTest::expectWon(gm().targetLCoins, walletBefore_);
 }
 
 // The grill's buffet table: the first customer's fried rice, lemon drink and breakfast fish.
