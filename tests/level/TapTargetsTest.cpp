@@ -3,6 +3,7 @@
 // the counter rows; one laid over another takes its taps and the covered one cannot be played.
 #include <gtest/gtest.h>
 
+#include "data/GameConstants.h"
 #include "level/LevelHarness.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -13,29 +14,30 @@
 namespace zestoria::test {
 namespace {
 
+using GC = GameConstants;
+
 struct Layout {
   const char* scene;
   int level;  // a shipped level of that layout, for its unlocks
   int gpNumber;
 };
 
-// One fresh installation per layout: what a player sees on first reaching it.
-class TapTargetsTest : public LevelTest, public ::testing::WithParamInterface<Layout> {
+// Active pictures that take taps and have an area, below `o`.
+void collectTapTargets(GameObject* o, std::vector<GameObject*>& out) {
+  if (!o->activeSelf()) return;
+  const Image* image = o->getComponent<Image>();
+  const RectTransform& t = o->transform();
+  const bool drawn = t.size().x * t.lossyScale().x > 0 && t.size().y * t.lossyScale().y > 0;
+  if (image && image->enabled() && image->tapTarget() && drawn) out.push_back(o);
+  for (size_t i = 0; i < o->childCount(); ++i) collectTapTargets(o->child(i), out);
+}
+
+class TapTargetsCheck : public LevelTest {
  protected:
-  // Active pictures that take taps and have an area, below `o`.
-  static void collect(GameObject* o, std::vector<GameObject*>& out) {
-    if (!o->activeSelf()) return;
-    const Image* image = o->getComponent<Image>();
-    const RectTransform& t = o->transform();
-    const bool drawn = t.size().x * t.lossyScale().x > 0 && t.size().y * t.lossyScale().y > 0;
-    if (image && image->enabled() && image->tapTarget() && drawn) out.push_back(o);
-    for (size_t i = 0; i < o->childCount(); ++i) collect(o->child(i), out);
-  }
-  void expectEveryTargetReachable() {
-    frames(10);
-    closeGirlPopup();
+  // Every tap target of the scene is hit at its drawn centre.
+  void expectEveryTapTargetReachable() {
     std::vector<GameObject*> targets;
-    for (GameObject* root : engine.roots()) collect(root, targets);
+    for (GameObject* root : engine.roots()) collectTapTargets(root, targets);
     EXPECT_GT(targets.size(), 20u);
     for (GameObject* target : targets) {
       const Vec2 at = drawnCentre(*target);
@@ -46,6 +48,10 @@ class TapTargetsTest : public LevelTest, public ::testing::WithParamInterface<La
   }
 };
 
+// One fresh installation per layout: what a player sees on first reaching it.
+class TapTargetsTest : public TapTargetsCheck, public ::testing::WithParamInterface<Layout> {};
+class BoughtSlotsTest : public TapTargetsCheck {};
+
 TEST_P(TapTargetsTest, EveryTapTargetIsReachableAtItsCentre) {
   const Layout& c = GetParam();
   LevelRecord record;
@@ -53,7 +59,9 @@ TEST_P(TapTargetsTest, EveryTapTargetIsReachableAtItsCentre) {
   record.gpNumber = c.gpNumber;
   record.unlocks = shippedUnlocks(c.level);
   play(record, c.scene);
-  expectEveryTargetReachable();
+  frames(10);
+  closeGirlPopup();
+  expectEveryTapTargetReachable();
 }
 
 INSTANTIATE_TEST_SUITE_P(Restaurants, TapTargetsTest,
@@ -67,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Restaurants, TapTargetsTest,
 
 // The first counter with every step of the first world's cards bought: the opened stoves and plates
 // stand clear of each other and of everything else that takes taps.
-class BoughtCounterTapTargetsTest : public TapTargetsTest {};
-
-TEST_F(BoughtCounterTapTargetsTest, EveryTapTargetIsReachableWithEveryFirstWorldStepBought) {
+TEST_F(BoughtSlotsTest, EveryTapTargetIsReachableWithEveryFirstWorldStepBought) {
   for (const UpgradeCardRow* card : {&kSteakStoveUpgradeRow, &kFishStoveUpgradeRow, &kPlatesUpgradeRow,
                                      &kFishPlatesUpgradeRow, &kPlatterPlatesUpgradeRow, &kGolGappayPlatesUpgradeRow,
                                      &kGhulabJaminPlatesUpgradeRow, &kNarialPlatesUpgradeRow})
@@ -80,7 +86,30 @@ TEST_F(BoughtCounterTapTargetsTest, EveryTapTargetIsReachableWithEveryFirstWorld
   record.unlocks = shippedUnlocks(14);
   play(record, "IndianTables");
   ASSERT_FALSE(componentOf<Plate>("GhulabJaminPlate2")->isLocked);
-  expectEveryTargetReachable();
+  frames(10);
+  closeGirlPopup();
+  expectEveryTapTargetReachable();
+}
+
+// The sea-food grill with every slot its cards sell bought: a bought stove, plate, glass or holder
+// shows where a locked one stood, so none may sit over another station's tap target.
+TEST_F(BoughtSlotsTest, TheSeaFoodGrillWithEverySlotBoughtKeepsEveryTapTargetReachable) {
+  for (const std::string* key :
+       {&GC::unlockGhingaStoves, &GC::unlockFishChineseStoves, &GC::unlock_Chinies_Rice_Stoves,
+        &GC::unlockShashlikStoves, &GC::unlockGhinghaPlates, &GC::unlockFishChinesePlates, &GC::unlockScene2PlateRice,
+        &GC::unlockScene2Plates, &GC::unlockSodaGlasses, &GC::unlockLemonJuiceGlasses, &GC::unlockSoupGlasses})
+    for (int step = 1; step <= 2; ++step) storeInt(*key + std::to_string(step), 1);
+  LevelRecord record;
+  record.level = 30;
+  record.gpNumber = 1;
+  record.unlocks = shippedUnlocks(30);
+  play(record, "SeaFood");
+  frames(10);
+  closeGirlPopup();
+  for (const char* slot : {"FishChineseStove2", "Chinies_Rice_Stove2", "ShashlikStove2", "FishChinesePlate2",
+                           "ShashlikPlate2", "LemonGlass2", "SoupBowl2"})
+    EXPECT_TRUE(isShown(slot)) << slot;
+  expectEveryTapTargetReachable();
 }
 
 }  // namespace

@@ -234,6 +234,20 @@ TEST_F(DishLevelsTest, AMandiWithItsSauceIsWonByTaps) {
   expectWon();
 }
 
+// The plain shawarma, and the mandi with its salad and mixed sauce.
+TEST_F(DishLevelsTest, APlainShawarmaAndAFullMandiAreWonByTaps) {
+  playDishes("SeaFood", 127, 0, {"A1_3", "B3_3"});
+  cook("ShawarmaBreadSource", "ShawarmaStove0");
+  cook("ShawarmaMeatSource", "ShawarmaMachineStove0");
+  serve("ShawarmaPlate0", "A1_3");
+  cook("MandiRiceSource", "RiceCookerStove0");
+  cook("MandiMeatSource", "MandiMeatStove0");
+  mixOnto("MandiSauce", "MandiPlate0");
+  addOns({"MandiSalad"});
+  serve("MandiPlate0", "B3_3");
+  expectWon();
+}
+
 // The meat may come before the rice.
 TEST_F(DishLevelsTest, AMandiIsWonByTaps) {
   playDishes("SeaFood", 124, 0, {"B1_3", "B1_3"});

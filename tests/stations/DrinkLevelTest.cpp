@@ -37,6 +37,7 @@ const Drink kDrinks[] = {
     {"D6", "LemonGlass0", nullptr, true},      {"D3", "BreakFastGlass0", nullptr, true},
     {"D4", "BreakFastCup0", nullptr, true},    {"S1", "SoupBowl0", "SoupButton", true},
     {"W1", "Wafle0", "Wafle0", true},          {"D2", "CoffeeMug0", nullptr, false},
+    {"D1", "Glass0", nullptr, true},
 };
 const Drink& drink(const std::string& id) {
   for (const Drink& d : kDrinks)
@@ -102,9 +103,9 @@ TEST_P(DrinkLevelTest, IsWonByTapsAndTimeAlone) {
 INSTANTIATE_TEST_SUITE_P(
     ShippedScenes, DrinkLevelTest,
     ::testing::Values(DrinkLevel{"LemonDrink", 25, "SeaFood", {"D6", "S1", "D6"}, false},
-                      DrinkLevel{"Breakfast", 115, "SeaFood", {"D3", "D4", "S1", "W1", "D2", "W1"}, false},
+                      DrinkLevel{"Breakfast", 115, "SeaFood", {"D3", "D4", "S1", "W1", "D2", "W1", "D1"}, false},
                       DrinkLevel{"LemonDrinkBoosted", 25, "SeaFood", {"D6", "S1", "D6"}, true},
-                      DrinkLevel{"BreakfastBoosted", 115, "SeaFood", {"D3", "D4", "S1", "W1", "D2", "W1"}, true}),
+                      DrinkLevel{"BreakfastBoosted", 115, "SeaFood", {"D3", "D4", "S1", "W1", "D2", "W1", "D1"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
