@@ -104,6 +104,14 @@ class LevelTest : public EngineTest {
   GameObject* object(const std::string& name) const;  // active or not; null when absent
   bool isShown(const std::string& name) const;        // present and active in the hierarchy
 
+  // ---- Tutorial bubbles and locked taps
+  // A player's tap at the object's drawn centre would reach it.
+  bool reachableByTap(const std::string& name) const;
+  // A player's tap there reaches something else, and is made.
+  bool refusesTaps(const std::string& name);
+  // The bubble is shown just above the object its step is about.
+  void expectBubbleOver(int bubble, const std::string& name) const;
+
   GameManager& gm() const;
   CustomerManager& customers() const;
   GameComplete& levelEnd() const;

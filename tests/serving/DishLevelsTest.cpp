@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -310,6 +311,49 @@ TEST_F(DishLevelsTest, AJalebiIsWonByTaps) {
   serve("JalaibiPlate0", "A3_2");
   expectWon();
 }
+
+// The burger kitchen's and the bakery's dishes made on one stove and plate, one customer each.
+struct Made {
+  const char* name;
+  int level;
+  const char* before;  // a tap that readies the plate first (the bun button), or none
+  const char* source;
+  const char* stove;
+  const char* between;  // a tap between the stove and the plate (the syrup bowl), or none
+  const char* plate;
+  std::vector<DishLevelsTest::Dish> dishes;
+};
+void PrintTo(const Made& m, std::ostream* os) { *os << m.name; }
+
+class MadeDishLevelsTest : public DishLevelsTest, public ::testing::WithParamInterface<Made> {};
+
+TEST_P(MadeDishLevelsTest, IsWonByTaps) {
+  const Made& m = GetParam();
+  std::vector<std::string> ids;
+  for (const Dish& dish : m.dishes) ids.push_back(dish.id);
+  playDishes("BurgerBakeryTables", m.level, 0, ids);
+  for (const Dish& dish : m.dishes) {
+    SCOPED_TRACE(dish.id);
+    if (m.before) tapOnScreen(m.before);
+    cook(m.source, m.stove);
+    if (m.between) tapOnScreen(m.between);
+    addOns(dish.addOns);
+    serve(m.plate, dish.id);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  expectWon();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BurgerBakery, MadeDishLevelsTest,
+    ::testing::Values(Made{"Burgers", 50, "BunButton", "PattySource", "PattyStove0", nullptr, "PattyPlate0",
+                           {{"A1", {}}, {"A2", {"Tomato"}}, {"A3", {"Lettuce", "Tomato"}},
+                            {"A4", {"Tomato", "Lettuce", "Ketchup"}}}},
+                      Made{"Dosas", 50, nullptr, "DosaSource", "DosaStove0", nullptr, "DosaPlate0",
+                           {{"A1_1", {}}, {"A2_1", {"DosaSauce"}}, {"A3_1", {"DosaSauce", "DosaSalad"}}}},
+                      Made{"Jalebis", 90, nullptr, "JalaibiSource", "JalaibiStove0", "SheeraPlate0", "JalaibiPlate0",
+                           {{"A1_2", {}}, {"A2_2", {"GulabJaman"}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every cake: each cream alone, then each cream with each topping.
 TEST_F(DishLevelsTest, CakesAreWonByTaps) {
