@@ -6,6 +6,7 @@
 #include "level/LevelHarness.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
+#include "upgrades/KitchenCardClasses.h"
 
 namespace zestoria::test {
 namespace {
@@ -14,6 +15,7 @@ struct Layout {
   const char* scene;
   int level;  // a shipped level of that layout, for its unlocks
   int gpNumber;
+  bool everyStepBought = false;  // every step of every stove, plate and machine card
 };
 
 // One fresh installation per layout: what a player sees on first reaching it.
@@ -32,6 +34,11 @@ class TapTargetsTest : public LevelTest, public ::testing::WithParamInterface<La
 
 TEST_P(TapTargetsTest, EveryTapTargetIsReachableAtItsCentre) {
   const Layout& c = GetParam();
+  // A bought slot shows a station that stood locked: it must not cover another.
+  if (c.everyStepBought)
+    for (const KitchenCardClass& card : kitchenCardClasses())
+      for (int step = 1; step <= card.row->steps && card.row->stepKey; ++step)
+        storeInt(*card.row->stepKey + std::to_string(step), 1);
   LevelRecord record;
   record.level = c.level;
   record.gpNumber = c.gpNumber;
@@ -54,9 +61,12 @@ INSTANTIATE_TEST_SUITE_P(Restaurants, TapTargetsTest,
                          ::testing::Values(Layout{"IndianTables", 5, 0}, Layout{"IndianTables", 14, 1},
                                            Layout{"SeaFood", 125, 0}, Layout{"SeaFood", 30, 1},
                                            Layout{"BurgerBakeryTables", 80, 0},
-                                           Layout{"BurgerBakeryTables", 60, 1}),
+                                           Layout{"BurgerBakeryTables", 60, 1},
+                                           Layout{"BurgerBakeryTables", 80, 0, true},
+                                           Layout{"BurgerBakeryTables", 60, 1, true}),
                          [](const ::testing::TestParamInfo<Layout>& info) {
-                           return std::string(info.param.scene) + "Layout" + std::to_string(info.param.gpNumber);
+                           return std::string(info.param.scene) + "Layout" + std::to_string(info.param.gpNumber) +
+                                  (info.param.everyStepBought ? "EveryStepBought" : "");
                          });
 
 }  // namespace
