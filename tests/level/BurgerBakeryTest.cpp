@@ -43,27 +43,6 @@ class BurgerBakeryTest : public LevelTest {
           &C::fishStoveToturial, &C::fishPlateToturial, &C::LemonDrinkTutorial, &C::Soupturial, &C::SoupReadyToturial})
       storeInt(*flag, 1);
   }
-  Stove& stove(const std::string& name) {
-    auto* s = componentOf<Stove>(name);
-    EXPECT_NE(s, nullptr) << name;
-    return *s;
-  }
-  // The stove's item cooked, tapped onto its plate.
-  void tapCooked(const std::string& stoveName) {
-    Stove& s = stove(stoveName);
-    ASSERT_TRUE(waitFor([&] { return s.hasDoneCook; }, 15)) << stoveName << " never finished";
-    tapOnScreen(s.itemOnStove.get());
-    ASSERT_TRUE(s.isFree) << "no plate took the item of " << stoveName;
-  }
-  // The plate tapped once its customer waits; it comes home empty.
-  void serve(const std::string& plateName, const std::string& id) {
-    ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
-    const auto* plate = componentOf<DishPlate>(plateName);
-    ASSERT_EQ(plate->idOfProduct, id);
-    tapOnScreen(plateName);
-    ASSERT_TRUE(plate->isSentToCustomer) << id << " was not taken";
-    ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
-  }
   // A tap on a maker, and its dish tapped once it stands on the holder.
   void serveMade(const std::string& maker, const std::function<OrderServingScript*()>& parked, const std::string& id) {
     ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
@@ -119,13 +98,13 @@ TEST_P(BakeryTutorialTest, TheFirstPlayOfLevelFortyOneFollowsItsBubbles) {
   else
     expectBubbleOver(2, "PattyStove0");
   tapCooked("PattyStove0");
-  serve("PattyPlate0", "A1");
+  servePlate("PattyPlate0", "A1");
   for (int n = 0; n < 2; ++n) {
     tapOnScreen("BunButton");
     tapOnScreen("PattySource");
     tapCooked("PattyStove0");
     for (int bubble : {0, 1, 2}) EXPECT_FALSE(isShown("TutorialBubble" + std::to_string(bubble))) << bubble;
-    serve("PattyPlate0", "A1");
+    servePlate("PattyPlate0", "A1");
   }
   expectWon();
 }
@@ -159,12 +138,12 @@ TEST_P(BakeryTutorialTest, TheFirstPlayOfLevelSixtyOneFollowsItsBubbles) {
   EXPECT_TRUE(reachableByTap("CreamYellowAdOn"));
   tapOnScreen("CreamYellowAdOn");
   expectBubbleOver(8, "CakePlate0");
-  serve("CakePlate0", "C1");
+  servePlate("CakePlate0", "C1");
   for (const auto& [id, cream] : {std::pair{"C2", "CreamRedAdOn"}, std::pair{"C3", "CreamPurpleAdOn"}}) {
     tapOnScreen("CakesSource");
     tapCooked("CakeStove0");
     tapOnScreen(cream);
-    serve("CakePlate0", id);
+    servePlate("CakePlate0", id);
   }
   expectWon();
 }
@@ -203,7 +182,7 @@ TEST_F(BurgerBakeryTest, TheBakeryTableEndsAtItsFirstBrokenRuleAndKeepsItsBest) 
   const auto* salad = componentOf<Image>("PrathaSalad");
   ASSERT_TRUE(waitFor([&] { return salad->tapTarget(); }, 5)) << "the salad never takes taps";  // not while the sauce mixes
   tapOnScreen("PrathaSalad");
-  serve("PrathaPlate0", "B3_2");
+  servePlate("PrathaPlate0", "B3_2");
   ASSERT_TRUE(waitFor([&] { return holder->pieOnPlace.get() != nullptr; }, 10)) << "no pie was made";
   tapOnScreen(holder->pieOnPlace->gameObject());
   ASSERT_EQ(sentOrders().front(), (std::vector<std::string>{"C1_0", "B3_2"}));

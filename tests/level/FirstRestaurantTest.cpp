@@ -52,18 +52,6 @@ class FirstRestaurantTest : public LevelTest {
             &C::NarialPlateReadyToturial, &C::pattyToturial, &C::pattyStoveToturial});
   }
 
-  Stove& stove(const std::string& name) {
-    auto* s = componentOf<Stove>(name);
-    EXPECT_NE(s, nullptr) << name;
-    return *s;
-  }
-  // The stove's item cooked, tapped onto its plate.
-  void tapCooked(const std::string& stoveName) {
-    Stove& s = stove(stoveName);
-    ASSERT_TRUE(waitFor([&] { return s.hasDoneCook; }, 15)) << stoveName << " never finished";
-    tapOnScreen(s.itemOnStove.get());
-    ASSERT_TRUE(s.isFree) << "no plate took the item of " << stoveName;
-  }
   // The plate tapped once its customer waits; it comes home empty.
   void serve(const std::string& plateName, const std::string& id) {
     ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;

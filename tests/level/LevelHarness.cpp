@@ -19,6 +19,8 @@
 #include "platform/Time.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/RestaurantScene.h"
+#include "cooking/Stove.h"
+#include "serving/DishPlate.h"
 #include "services/CustomAnalytics.h"
 #include "services/RemoteValues.h"
 
@@ -362,6 +364,29 @@ void LevelTest::expectBubbleOver(int bubble, const std::string& name) const {
   const Vec3 o = object(name)->transform().position();
   EXPECT_NEAR(b.x, o.x, 0.5f) << bubbleName << " over " << name;
   EXPECT_GT(b.y, o.y) << bubbleName << " over " << name;
+}
+
+Stove& LevelTest::stove(const std::string& name) const {
+  auto* s = componentOf<Stove>(name);
+  EXPECT_NE(s, nullptr) << name;
+  return *s;
+}
+
+void LevelTest::tapCooked(const std::string& stoveName) {
+  Stove& s = stove(stoveName);
+  ASSERT_TRUE(waitFor([&] { return s.hasDoneCook; }, 15)) << stoveName << " never finished";
+  tapOnScreen(s.itemOnStove.get());
+  ASSERT_TRUE(s.isFree) << "no plate took the item of " << stoveName;
+}
+
+void LevelTest::servePlate(const std::string& plateName, const std::string& id) {
+  ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
+  const auto* plate = componentOf<DishPlate>(plateName);
+  ASSERT_NE(plate, nullptr) << plateName;
+  ASSERT_EQ(plate->idOfProduct, id);
+  tapOnScreen(plateName);
+  ASSERT_TRUE(plate->isSentToCustomer) << id << " was not taken";
+  ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
 }
 
 bool LevelTest::someoneWaitsFor(const std::string& id) const {
