@@ -21,6 +21,9 @@
 #include "platform/SqlitePrefsBackend.h"
 #include "scenes/GameScenes.h"
 #include "serving/OrderServingScript.h"
+#include "stations/CakeMaker.h"
+#include "stations/IndianDishMaker.h"
+#include "stations/PieMaker.h"
 
 namespace zestoria {
 namespace {
@@ -31,6 +34,7 @@ constexpr double kStep = 1.0 / 60.0;
 constexpr long kLevelFrames = 36'000;  // ten minutes of play
 constexpr int kPlayerEvery = 15;       // frames between the player's rounds of taps
 constexpr int kCustomerRows = 600;     // more customers than ten minutes can serve
+constexpr double kFrameBudgetUs = 1e6 / 60;  // one frame of a 60-frame second, 16.7 ms
 
 // A dish the player hands over; it is gone once it reached the customer, as the game's plates empty.
 class BenchDish final : public OrderServingScript {
@@ -64,6 +68,16 @@ struct Player {
     }
   }
 
+  // The tap-started makers (tandoor, cake maker, pie oven ...) started again as soon as they stop.
+  template <typename Maker>
+  void tapIdle() {
+    for (Maker* maker : engine.findObjectsOfType<Maker>())
+      if (!maker->isWorking && maker->gameObject()->activeInHierarchy()) {
+        engine.tap(maker->gameObject());
+        ++taps;
+      }
+  }
+
   void round() {
     for (Stove* stove : engine.findObjectsOfType<Stove>())
       if (stove->hasDoneCook && stove->itemOnStove) {
@@ -75,9 +89,17 @@ struct Player {
         engine.tap(item->gameObject());
         ++taps;
       }
+    tapIdle<IndianDishMaker>();
+    tapIdle<CakeMaker>();
+    tapIdle<PieMaker>();
     auto* customers = engine.findObjectOfType<CustomerManager>();
     auto* game = engine.findObjectOfType<GameManager>();
     if (!customers || !game) return;
+    // Served only while every seat is taken, so the seats stay full.
+    size_t waiting = 0;
+    for (const Ref<Customer>& c : customers->customerOnTableList)
+      waiting += c && c->isWaiting && !c->timerCoroutineOfCustomer.isNull();
+    if (waiting < customers->customerStayPosition.size()) return;
     for (const Ref<Customer>& c : customers->customerOnTableList) {
       if (!c || !c->isWaiting || c->timerCoroutineOfCustomer.isNull()) continue;
       for (const std::string& id : std::vector<std::string>(c->orderID)) {
@@ -181,6 +203,7 @@ void BusyLevel(benchmark::State& state, const char* scene, int level) {
   state.counters["max_frame"] = static_cast<double>(worstFrame);
   state.counters["preempted_frames"] = static_cast<double>(preemptedFrames);
   state.counters["preempted_max_us"] = worstPreempted;
+  state.counters["budget_us"] = kFrameBudgetUs;
   state.counters["frames"] = static_cast<double>(micros.size());
   state.counters["dishesServed"] = static_cast<double>(served);
   state.counters["foodCooked"] = static_cast<double>(cooked);
@@ -192,18 +215,71 @@ void BusyLevel(benchmark::State& state, const char* scene, int level) {
   Log::setQuiet(false);
 }
 
-// The three restaurants, each at the last ordinary level of its first band (the most stoves and
-// dishes open).
+// The time to build a restaurant scene for its level, from the load to its first frame, against the
+// same 16.7 ms: a load longer than a frame shows as one dropped frame or more behind the loading
+// screen.
+void BuildScene(benchmark::State& state, const char* scene, int level) {
+  Log::setQuiet(true);
+  const fs::path dir = fs::temp_directory_path() / ("zestoria-build-" + std::to_string(::getpid()) + "-" + scene);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  Services::useLocalBackends(dir);
+  double worst = 0, sum = 0;
+  long builds = 0;
+  {
+    Engine engine(std::make_unique<SqlitePrefsBackend>(dir / "saves.sqlite"));
+    registerGameScenes(engine.scenes());
+    engine.scenes().loadScene(kFirstScene);
+    engine.tick(kStep);
+    engine.tick(kStep);
+    ItemsEconomy& economy = *ItemsEconomy::instance;
+    for (auto _ : state) {
+      state.PauseTiming();
+      if (!economy.initializeData(level, 1)) state.SkipWithError("the level does not load");
+      state.ResumeTiming();
+      const auto start = Clock::now();
+      engine.scenes().loadScene(scene);
+      // Built at the next frames; the first frame with the scene's stoves ends the build.
+      for (int f = 0; f < 10 && (engine.scenes().activeSceneName() != scene || engine.findObjectsOfType<Stove>().empty());
+           ++f)
+        engine.tick(kStep);
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      worst = std::max(worst, ms);
+      sum += ms;
+      ++builds;
+    }
+    state.counters["stoves"] = static_cast<double>(engine.findObjectsOfType<Stove>().size());  // the scene was built
+  }
+  state.counters["mean_ms"] = builds ? sum / static_cast<double>(builds) : 0;
+  state.counters["max_ms"] = worst;
+  state.counters["budget_ms"] = kFrameBudgetUs / 1000;
+  Services::useRecorders();
+  std::error_code ignored;
+  fs::remove_all(dir, ignored);
+  Log::setQuiet(false);
+}
+
+// Every restaurant scene at its busiest level: for each counter layout the band's last ordinary
+// level (the most stoves, machines and dishes open), and each buffet table (three dishes a customer).
 const bool registered = [] {
   struct Scene {
     const char* name;
     int level;
   };
-  for (const Scene& s : {Scene{"IndianTables", 20}, Scene{"SeaFood", 40}, Scene{"BurgerBakeryTables", 60}})
-    benchmark::RegisterBenchmark((std::string("BM_BusyLevel/") + s.name).c_str(),
+  for (const Scene& s : {Scene{"IndianTables", 20}, Scene{"SeaFood", 40}, Scene{"SeaFood", 145},
+                         Scene{"BurgerBakeryTables", 60}, Scene{"BurgerBakeryTables", 100},
+                         Scene{"IndianTableBuffet", 146}, Scene{"SeaFoodBuffet", 147}, Scene{"SeaFoodBuffet", 150},
+                         Scene{"BurgerBakeryTablesBuffet", 148}, Scene{"BurgerBakeryTablesBuffet", 149}}) {
+    const std::string name = std::string(s.name) + "/" + std::to_string(s.level);
+    benchmark::RegisterBenchmark(("BM_BusyLevel/" + name).c_str(),
                                  [s](benchmark::State& state) { BusyLevel(state, s.name, s.level); })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_BuildScene/" + name).c_str(),
+                                 [s](benchmark::State& state) { BuildScene(state, s.name, s.level); })
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+  }
   return true;
 }();
 

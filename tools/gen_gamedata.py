@@ -176,6 +176,8 @@ def sub_level(bands, curve, level, s):
     ordered = sum(len(r) for r in rows)
     patience = int(curve["patience at start"] - round_half_up(curve["patience lost"] * g)
                    - curve["patience per sub-level"] * s)
+    if tutorial:
+        patience = int(curve["tutorial patience"])
 
     time = dishes = thumbs = coins = 0
     if s == 0:

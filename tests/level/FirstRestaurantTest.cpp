@@ -52,40 +52,6 @@ class FirstRestaurantTest : public LevelTest {
             &C::NarialPlateReadyToturial, &C::pattyToturial, &C::pattyStoveToturial});
   }
 
-  // A player's tap at the object's drawn centre would reach it.
-  bool takesTaps(const std::string& name) const {
-    GameObject* o = object(name);
-    EXPECT_TRUE(o && o->activeInHierarchy()) << name << " is not shown";
-    return o && o->activeInHierarchy() && engine.hitTest(drawnCentre(*o)) == o;
-  }
-  // A player's tap there reaches something else, and is made.
-  bool refusesTaps(const std::string& name) {
-    const bool refused = !takesTaps(name);
-    if (GameObject* o = object(name)) engine.tapAt(drawnCentre(*o));
-    frames(1);
-    return refused;
-  }
-  // The bubble is shown just above the object its step is about.
-  void expectBubbleOver(int bubble, const std::string& name) {
-    const std::string bubbleName = "TutorialBubble" + std::to_string(bubble);
-    ASSERT_TRUE(isShown(bubbleName)) << "bubble " << bubble << " for " << name;
-    const Vec3 b = object(bubbleName)->transform().position();
-    const Vec3 o = object(name)->transform().position();
-    EXPECT_NEAR(b.x, o.x, 0.5f) << bubbleName << " over " << name;
-    EXPECT_GT(b.y, o.y) << bubbleName << " over " << name;
-  }
-  Stove& stove(const std::string& name) {
-    auto* s = componentOf<Stove>(name);
-    EXPECT_NE(s, nullptr) << name;
-    return *s;
-  }
-  // The stove's item cooked, tapped onto its plate.
-  void tapCooked(const std::string& stoveName) {
-    Stove& s = stove(stoveName);
-    ASSERT_TRUE(waitFor([&] { return s.hasDoneCook; }, 15)) << stoveName << " never finished";
-    tapOnScreen(s.itemOnStove.get());
-    ASSERT_TRUE(s.isFree) << "no plate took the item of " << stoveName;
-  }
   // The plate tapped once its customer waits; it comes home empty.
   void serve(const std::string& plateName, const std::string& id) {
     ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
@@ -126,7 +92,7 @@ TEST_F(FirstRestaurantTest, TheFirstPlayOfLevelOneFollowsItsBubbles) {
 
   // "PL1" over the bread: the first customer's platter order sends it, before the call 8 s in would.
   while (!someoneWaitsFor("PL1") && levelTime() < 8.1) {
-    ASSERT_FALSE(takesTaps("PlatterBreadSource")) << levelTime() << " s in";
+    ASSERT_FALSE(reachableByTap("PlatterBreadSource")) << levelTime() << " s in";
     ASSERT_FALSE(isShown("TutorialBubble9")) << levelTime() << " s in";
     frames(1);
   }

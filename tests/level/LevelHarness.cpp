@@ -19,6 +19,8 @@
 #include "platform/Time.h"
 #include "scenes/PersistentObjects.h"
 #include "scenes/RestaurantScene.h"
+#include "cooking/Stove.h"
+#include "serving/DishPlate.h"
 #include "services/CustomAnalytics.h"
 #include "services/RemoteValues.h"
 
@@ -33,7 +35,7 @@ GameObject* findAnywhere(GameObject* root, const std::string& name) {
   return nullptr;
 }
 
-bool takesTaps(const GameObject& o) {
+bool pictureTakesTaps(const GameObject& o) {
   const auto* image = o.getComponent<Image>();
   const auto* text = o.getComponent<Text>();
   return (image && image->enabled() && image->tapTarget()) || (text && text->enabled() && text->tapTarget());
@@ -281,7 +283,7 @@ void LevelTest::tapOnScreen(GameObject* o) {
   GameObject* hit = engine.hitTest(at);
   ASSERT_EQ(hit, o) << "a tap at the centre of " << o->name() << " (" << at.x << ", " << at.y << ") "
                     << (hit ? "reaches " + hit->name() : std::string("reaches no tap target"))
-                    << (takesTaps(*o) ? "" : "; " + o->name() + " takes no taps (no enabled picture with taps on)");
+                    << (pictureTakesTaps(*o) ? "" : "; " + o->name() + " takes no taps (no enabled picture with taps on)");
   engine.tapAt(at);
   frames(1);
 }
@@ -341,6 +343,51 @@ ScriptedRandomSource& LevelTest::random() const { return *Services::scriptedRand
 
 void LevelTest::storeInt(const std::string& key, int value) { Prefs::setInt(key, value); }
 int LevelTest::storedInt(const std::string& key, int fallback) { return Prefs::getInt(key, fallback); }
+
+bool LevelTest::reachableByTap(const std::string& name) const {
+  GameObject* o = object(name);
+  EXPECT_TRUE(o && o->activeInHierarchy()) << name << " is not shown";
+  return o && o->activeInHierarchy() && engine.hitTest(drawnCentre(*o)) == o;
+}
+
+bool LevelTest::refusesTaps(const std::string& name) {
+  const bool refused = !reachableByTap(name);
+  if (GameObject* o = object(name)) engine.tapAt(drawnCentre(*o));
+  frames(1);
+  return refused;
+}
+
+void LevelTest::expectBubbleOver(int bubble, const std::string& name) const {
+  const std::string bubbleName = "TutorialBubble" + std::to_string(bubble);
+  ASSERT_TRUE(isShown(bubbleName)) << "bubble " << bubble << " for " << name;
+  const Vec3 b = object(bubbleName)->transform().position();
+  const Vec3 o = object(name)->transform().position();
+  EXPECT_NEAR(b.x, o.x, 0.5f) << bubbleName << " over " << name;
+  EXPECT_GT(b.y, o.y) << bubbleName << " over " << name;
+}
+
+Stove& LevelTest::stove(const std::string& name) const {
+  auto* s = componentOf<Stove>(name);
+  EXPECT_NE(s, nullptr) << name;
+  return *s;
+}
+
+void LevelTest::tapCooked(const std::string& stoveName) {
+  Stove& s = stove(stoveName);
+  ASSERT_TRUE(waitFor([&] { return s.hasDoneCook; }, 15)) << stoveName << " never finished";
+  tapOnScreen(s.itemOnStove.get());
+  ASSERT_TRUE(s.isFree) << "no plate took the item of " << stoveName;
+}
+
+void LevelTest::servePlate(const std::string& plateName, const std::string& id) {
+  ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
+  const auto* plate = componentOf<DishPlate>(plateName);
+  ASSERT_NE(plate, nullptr) << plateName;
+  ASSERT_EQ(plate->idOfProduct, id);
+  tapOnScreen(plateName);
+  ASSERT_TRUE(plate->isSentToCustomer) << id << " was not taken";
+  ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
+}
 
 bool LevelTest::someoneWaitsFor(const std::string& id) const {
   for (Customer* c : seated())

@@ -14,6 +14,7 @@
 
 namespace zestoria {
 class Customer;
+class Stove;
 class TargetedScript;
 class TimerOrCustomer;
 }  // namespace zestoria
@@ -103,6 +104,21 @@ class LevelTest : public EngineTest {
 
   GameObject* object(const std::string& name) const;  // active or not; null when absent
   bool isShown(const std::string& name) const;        // present and active in the hierarchy
+
+  // ---- Tutorial bubbles and locked taps
+  // A player's tap at the object's drawn centre would reach it.
+  bool reachableByTap(const std::string& name) const;
+  // A player's tap there reaches something else, and is made.
+  bool refusesTaps(const std::string& name);
+  // The bubble is shown just above the object its step is about.
+  void expectBubbleOver(int bubble, const std::string& name) const;
+
+  // ---- Cooking and serving by taps
+  Stove& stove(const std::string& name) const;
+  // The stove's item cooked, tapped onto its plate.
+  void tapCooked(const std::string& stoveName);
+  // The plate tapped once its customer waits for that dish; it comes home empty.
+  void servePlate(const std::string& plateName, const std::string& id);
 
   GameManager& gm() const;
   CustomerManager& customers() const;

@@ -8,6 +8,7 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "serving/Plate.h"
+#include "upgrades/KitchenCardClasses.h"
 #include "upgrades/PlateCardRows.h"
 #include "upgrades/StoveCardRows.h"
 
@@ -20,6 +21,7 @@ struct Layout {
   const char* scene;
   int level;  // a shipped level of that layout, for its unlocks
   int gpNumber;
+  bool everyStepBought = false;  // every step of every stove, plate and machine card
 };
 
 // Active pictures that take taps and have an area, below `o`.
@@ -54,6 +56,11 @@ class BoughtSlotsTest : public TapTargetsCheck {};
 
 TEST_P(TapTargetsTest, EveryTapTargetIsReachableAtItsCentre) {
   const Layout& c = GetParam();
+  // A bought slot shows a station that stood locked: it must not cover another.
+  if (c.everyStepBought)
+    for (const KitchenCardClass& card : kitchenCardClasses())
+      for (int step = 1; step <= card.row->steps && card.row->stepKey; ++step)
+        storeInt(*card.row->stepKey + std::to_string(step), 1);
   LevelRecord record;
   record.level = c.level;
   record.gpNumber = c.gpNumber;
@@ -68,9 +75,12 @@ INSTANTIATE_TEST_SUITE_P(Restaurants, TapTargetsTest,
                          ::testing::Values(Layout{"IndianTables", 5, 0}, Layout{"IndianTables", 14, 1},
                                            Layout{"SeaFood", 125, 0}, Layout{"SeaFood", 30, 1},
                                            Layout{"BurgerBakeryTables", 80, 0},
-                                           Layout{"BurgerBakeryTables", 60, 1}),
+                                           Layout{"BurgerBakeryTables", 60, 1},
+                                           Layout{"BurgerBakeryTables", 80, 0, true},
+                                           Layout{"BurgerBakeryTables", 60, 1, true}),
                          [](const ::testing::TestParamInfo<Layout>& info) {
-                           return std::string(info.param.scene) + "Layout" + std::to_string(info.param.gpNumber);
+                           return std::string(info.param.scene) + "Layout" + std::to_string(info.param.gpNumber) +
+                                  (info.param.everyStepBought ? "EveryStepBought" : "");
                          });
 
 // The first counter with every step of the first world's cards bought: the opened stoves and plates

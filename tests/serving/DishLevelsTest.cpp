@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -89,16 +90,6 @@ class DishLevelsTest : public LevelTest {
     ASSERT_TRUE(waitFor([&] { return plate->isAdOn2Added; }, 3)) << plateName << " got no sauce from " << from;
   }
 
-  // The plate is tapped once its customer waits; it comes home empty before the next dish.
-  void serve(const std::string& plateName, const std::string& id) {
-    ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
-    const auto* plate = componentOf<DishPlate>(plateName);
-    ASSERT_EQ(plate->idOfProduct, id);
-    tapOnScreen(plateName);
-    ASSERT_TRUE(plate->isSentToCustomer) << id << " was not taken";
-    ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
-  }
-
   // A dish and the add-on sources tapped for it, in order.
   struct Dish {
     std::string id;
@@ -111,7 +102,7 @@ class DishLevelsTest : public LevelTest {
       SCOPED_TRACE(dish.id);
       cook(from, stoveName);
       addOns(dish.addOns);
-      serve(plateName, dish.id);
+      servePlate(plateName, dish.id);
       if (::testing::Test::HasFatalFailure()) return;
     }
   }
@@ -154,9 +145,9 @@ TEST_F(DishLevelsTest, GolGappasAreWonByTaps) {
 TEST_F(DishLevelsTest, AGulabJamunAndACoconutAreWonByTaps) {
   playDishes("IndianTables", 12, 1, {"GJ", "N1"});
   madeOnto("GhulabJaminButton", "GhulabJaminPlate0");
-  serve("GhulabJaminPlate0", "GJ");
+  servePlate("GhulabJaminPlate0", "GJ");
   madeOnto("NarialButton", "NarialPlate0");
-  serve("NarialPlate0", "N1");
+  servePlate("NarialPlate0", "N1");
   expectWon();
 }
 
@@ -210,7 +201,7 @@ TEST_F(DishLevelsTest, AShawarmaIsWonByTaps) {
   addOns({"ShawarmaFries"});
   cook("ShawarmaMeatSource", "ShawarmaMachineStove0");
   addOns({"ShawarmaSauce"});
-  serve("ShawarmaPlate0", "A3_3");
+  servePlate("ShawarmaPlate0", "A3_3");
   expectWon();
 }
 
@@ -220,7 +211,7 @@ TEST_F(DishLevelsTest, AShawarmaWithFriesFromABowlIsWonByTaps) {
   cook("ShawarmaBreadSource", "ShawarmaStove0");
   cook("ShawarmaMeatSource", "ShawarmaMachineStove0");
   cutInto("FriesBoard", "FriesPlate0");
-  serve("ShawarmaPlate0", "A2_3");
+  servePlate("ShawarmaPlate0", "A2_3");
   expectWon();
 }
 
@@ -230,7 +221,7 @@ TEST_F(DishLevelsTest, AMandiWithItsSauceIsWonByTaps) {
   cook("MandiRiceSource", "RiceCookerStove0");
   cook("MandiMeatSource", "MandiMeatStove0");
   mixOnto("MandiSauce", "MandiPlate0");
-  serve("MandiPlate0", "B2_3");
+  servePlate("MandiPlate0", "B2_3");
   expectWon();
 }
 
@@ -253,10 +244,10 @@ TEST_F(DishLevelsTest, AMandiIsWonByTaps) {
   playDishes("SeaFood", 124, 0, {"B1_3", "B1_3"});
   cook("MandiRiceSource", "RiceCookerStove0");
   cook("MandiMeatSource", "MandiMeatStove0");
-  serve("MandiPlate0", "B1_3");
+  servePlate("MandiPlate0", "B1_3");
   cook("MandiMeatSource", "MandiMeatStove0");
   cook("MandiRiceSource", "RiceCookerStove0");
-  serve("MandiPlate0", "B1_3");
+  servePlate("MandiPlate0", "B1_3");
   expectWon();
 }
 
@@ -267,11 +258,11 @@ TEST_F(DishLevelsTest, PooriIsWonByTaps) {
   playDishes("BurgerBakeryTables", 50, 0, {"B1_1", "B2_1"});
   cook("PooriSource", "PooriStove0");
   cook("BhajiSource", "BhajiStove0");
-  serve("PooriPlate0", "B1_1");
+  servePlate("PooriPlate0", "B1_1");
   cook("BhajiSource", "BhajiStove0");
   cook("PooriSource", "PooriStove0");
   addOns({"PooriSauce"});
-  serve("PooriPlate0", "B2_1");
+  servePlate("PooriPlate0", "B2_1");
   expectWon();
 }
 
@@ -280,11 +271,11 @@ TEST_F(DishLevelsTest, ParathasAreWonByTaps) {
   playDishes("BurgerBakeryTables", 90, 0, {"B1_2", "B2_2"});
   cook("PrathaSource", "PrathaStove0");
   cook("KababSource", "KababStove0");
-  serve("PrathaPlate0", "B1_2");
+  servePlate("PrathaPlate0", "B1_2");
   cook("KababSource", "KababStove0");
   cook("PrathaSource", "PrathaStove0");
   addOns({"PrathaSalad"});
-  serve("PrathaPlate0", "B2_2");
+  servePlate("PrathaPlate0", "B2_2");
   expectWon();
 }
 
@@ -299,7 +290,7 @@ TEST_F(DishLevelsTest, APooriWithCutOnionIsWonByTaps) {
   std::vector<Image*> pictures;
   poori->getComponentsInChildren<Image>(pictures, false);
   EXPECT_TRUE(std::any_of(pictures.begin(), pictures.end(), [](Image* p) { return p->sprite() == "POORI_SALAD"; }));
-  serve("PooriPlate0", "B3_1");
+  servePlate("PooriPlate0", "B3_1");
   expectWon();
 }
 
@@ -310,7 +301,7 @@ TEST_F(DishLevelsTest, AParathaWithMixedSauceIsWonByTaps) {
   cook("KababSource", "KababStove0");
   mixOnto("PrathaSauce", "PrathaPlate0");
   addOns({"PrathaSalad"});
-  serve("PrathaPlate0", "B3_2");
+  servePlate("PrathaPlate0", "B3_2");
   expectWon();
 }
 
@@ -321,9 +312,52 @@ TEST_F(DishLevelsTest, AJalebiIsWonByTaps) {
   cook("JalaibiSource", "JalaibiStove0");
   tapOnScreen("SheeraPlate0");
   addOns({"Kheer", "GulabJaman"});
-  serve("JalaibiPlate0", "A3_2");
+  servePlate("JalaibiPlate0", "A3_2");
   expectWon();
 }
+
+// The burger kitchen's and the bakery's dishes made on one stove and plate, one customer each.
+struct Made {
+  const char* name;
+  int level;
+  const char* before;  // a tap that readies the plate first (the bun button), or none
+  const char* source;
+  const char* stove;
+  const char* between;  // a tap between the stove and the plate (the syrup bowl), or none
+  const char* plate;
+  std::vector<DishLevelsTest::Dish> dishes;
+};
+void PrintTo(const Made& m, std::ostream* os) { *os << m.name; }
+
+class MadeDishLevelsTest : public DishLevelsTest, public ::testing::WithParamInterface<Made> {};
+
+TEST_P(MadeDishLevelsTest, IsWonByTaps) {
+  const Made& m = GetParam();
+  std::vector<std::string> ids;
+  for (const Dish& dish : m.dishes) ids.push_back(dish.id);
+  playDishes("BurgerBakeryTables", m.level, 0, ids);
+  for (const Dish& dish : m.dishes) {
+    SCOPED_TRACE(dish.id);
+    if (m.before) tapOnScreen(m.before);
+    cook(m.source, m.stove);
+    if (m.between) tapOnScreen(m.between);
+    addOns(dish.addOns);
+    servePlate(m.plate, dish.id);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  expectWon();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BurgerBakery, MadeDishLevelsTest,
+    ::testing::Values(Made{"Burgers", 50, "BunButton", "PattySource", "PattyStove0", nullptr, "PattyPlate0",
+                           {{"A1", {}}, {"A2", {"Tomato"}}, {"A3", {"Lettuce", "Tomato"}},
+                            {"A4", {"Tomato", "Lettuce", "Ketchup"}}}},
+                      Made{"Dosas", 50, nullptr, "DosaSource", "DosaStove0", nullptr, "DosaPlate0",
+                           {{"A1_1", {}}, {"A2_1", {"DosaSauce"}}, {"A3_1", {"DosaSauce", "DosaSalad"}}}},
+                      Made{"Jalebis", 90, nullptr, "JalaibiSource", "JalaibiStove0", "SheeraPlate0", "JalaibiPlate0",
+                           {{"A1_2", {}}, {"A2_2", {"GulabJaman"}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Every cake: each cream alone, then each cream with each topping.
 TEST_F(DishLevelsTest, CakesAreWonByTaps) {

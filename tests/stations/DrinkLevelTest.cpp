@@ -82,7 +82,7 @@ TEST_P(DrinkLevelTest, IsWonByTapsAndTimeAlone) {
   }
   LevelRecord record;
   record.level = c.level;
-  record.gpNumber = c.level > 100 ? 0 : 1;  // as the band stores it
+  record.gpNumber = c.level > 40 ? 0 : 1;  // as the band stores it
   record.rows.clear();
   for (const std::string& id : c.dishes) record.rows.push_back({id});
   record.customerTime = 200;
@@ -104,6 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
     ShippedScenes, DrinkLevelTest,
     ::testing::Values(DrinkLevel{"LemonDrink", 25, "SeaFood", {"D6", "S1", "D6"}, false},
                       DrinkLevel{"Breakfast", 115, "SeaFood", {"D3", "D4", "S1", "W1", "D2", "W1", "D1"}, false},
+                      DrinkLevel{"Bakery", 65, "BurgerBakeryTables", {"D2", "W1", "D2"}, false},
                       DrinkLevel{"LemonDrinkBoosted", 25, "SeaFood", {"D6", "S1", "D6"}, true},
                       DrinkLevel{"BreakfastBoosted", 115, "SeaFood", {"D3", "D4", "S1", "W1", "D2", "W1", "D1"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
