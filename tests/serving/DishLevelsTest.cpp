@@ -230,12 +230,12 @@ TEST_F(DishLevelsTest, APlainShawarmaAndAFullMandiAreWonByTaps) {
   playDishes("SeaFood", 127, 0, {"A1_3", "B3_3"});
   cook("ShawarmaBreadSource", "ShawarmaStove0");
   cook("ShawarmaMeatSource", "ShawarmaMachineStove0");
-  serve("ShawarmaPlate0", "A1_3");
+  servePlate("ShawarmaPlate0", "A1_3");
   cook("MandiRiceSource", "RiceCookerStove0");
   cook("MandiMeatSource", "MandiMeatStove0");
   mixOnto("MandiSauce", "MandiPlate0");
   addOns({"MandiSalad"});
-  serve("MandiPlate0", "B3_3");
+  servePlate("MandiPlate0", "B3_3");
   expectWon();
 }
 
