@@ -12,13 +12,7 @@ constexpr size_t kFinishedPush = 2;
 }  // namespace
 
 void MachineUpgradeCard::setStepNumbers(int step) {
-  if (const ItemsEconomy* economy = ItemsEconomy::instance.get(); economy && row().changed) {
-    advantageFrom = economy->get(*row().changed);
-    advantageTo = economy->get(*row().changed) - 1;
-  }
-  effectFactor = kMachineEffect;
-  quantityFrom = step;
-  quantityTo = step + 1;
+  setTimeFallNumbers(step, kMachineEffect);
   setPushPicture(static_cast<size_t>(step - 1));
   if (step == 2) pushToCoinsCard();
 }

@@ -12,14 +12,7 @@ constexpr int32_t kExtraBurnSeconds = 2;
 }  // namespace
 
 void StoveUpgradeCard::setStepNumbers(int step) {
-  const ItemsEconomy* economy = ItemsEconomy::instance.get();
-  if (economy && row().changed) {
-    advantageFrom = economy->get(*row().changed);
-    advantageTo = advantageFrom - 1;
-  }
-  effectFactor = kStoveEffect;
-  quantityFrom = step;
-  quantityTo = step + 1;
+  setTimeFallNumbers(step, kStoveEffect);
 }
 
 void StoveUpgradeCard::applyStep() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/GameConstants.h"
+#include "data/ItemsEconomy.h"
 #include "menus/LevelManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -118,6 +119,15 @@ int32_t UpgradeCard::tutorialPrice(int32_t stepPrice) const {
 void UpgradeCard::setStepNumbers(int step) {
   quantityFrom = step;
   quantityTo = step + 1;
+}
+
+void UpgradeCard::setTimeFallNumbers(int step, int32_t effect) {
+  if (const ItemsEconomy* economy = ItemsEconomy::instance.get(); economy && row().changed) {
+    advantageFrom = economy->get(*row().changed);
+    advantageTo = advantageFrom - 1;
+  }
+  effectFactor = effect;
+  UpgradeCard::setStepNumbers(step);
 }
 
 void UpgradeCard::changeStatusOfUpgradeItem(bool finished) {

@@ -54,6 +54,9 @@ class UpgradeCard : public UpgradeItems {
   // Kind hooks.
   // The dialog numbers and effectFactor of step 1 or 2; the default counts items n > n + 1.
   virtual void setStepNumbers(int step);
+  // The numbers of a card that takes a second off a time per step: the time now > one less, items
+  // n > n + 1.
+  void setTimeFallNumbers(int step, int32_t effect);
   // A three-step card's step 3 keeps the numbers of step 2 unless the kind says otherwise.
   virtual void setThirdStepNumbers() {}
   // What the finished block sets besides the price and the state; the dialog numbers stay.
