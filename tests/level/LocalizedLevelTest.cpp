@@ -14,7 +14,6 @@
 namespace zestoria::test {
 namespace {
 
-const char* kMissing = "Localized text not found";
 
 class LocalizedLevelTest : public LevelTest {
  protected:

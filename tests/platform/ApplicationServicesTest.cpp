@@ -139,7 +139,9 @@ TEST(ApplicationServicesTest, TheLocalTextFetchReadsTheOfflineFolderAndAnswersLa
     MainThreadQueue::drain();
     ASSERT_TRUE(answer.has_value());
     EXPECT_EQ(answer->has_value(), c.found);
-    if (c.found) EXPECT_NE((*answer)->find("advertisements"), std::string::npos);
+    if (c.found) {
+      EXPECT_NE((*answer)->find("advertisements"), std::string::npos);
+    }
   }
   Log::setQuiet(false);
 }

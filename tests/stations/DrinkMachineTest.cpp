@@ -46,7 +46,6 @@ const Machine kSoda{"Soda", 30, "SeaFood", "SodaHolder", "D1_0"};
 const Machine kLassi{"Lassi", 52, "BurgerBakeryTables", "LassiHolder", "C1_1"};
 const Machine kSugerCane{"SugerCane", 90, "BurgerBakeryTables", "SugerCaneHolder", "C1_2"};
 const Machine kCoffee{"Coffee", 127, "SeaFood", "CoffeeHolder", "D1_3"};
-void PrintTo(const Machine& m, std::ostream* os) { *os << m.name; }
 
 class DrinkMachineTest : public LevelTest {
  protected:
@@ -151,7 +150,9 @@ TEST_P(FlipBookTest, FramesChangeByTheRunTimeDividedInWholeSecondsAndTheLastOneS
     const std::string& shown = machine.getComponent<Image>()->sprite();
     for (size_t i = 0; i < pictures.size(); ++i)
       if (first[i] < 0 && shown == pictures[i]) first[i] = frame;
-    if (frame == 1 && c.instant) EXPECT_EQ(timerFill->fillAmount(), 1.0f) << "an instant run fills at once";
+    if (frame == 1 && c.instant) {
+      EXPECT_EQ(timerFill->fillAmount(), 1.0f) << "an instant run fills at once";
+    }
     frames(1);
   }
   for (size_t i = 0; i < pictures.size(); ++i) EXPECT_NEAR(first[i], c.firstFrames[i], 1) << pictures[i];
