@@ -25,23 +25,14 @@ using C = GameConstants;
 
 class BurgerBakeryTest : public LevelTest {
  protected:
-  // The shipped sub-level as the map leaves it in the economy object.
-  void playShipped(int level, const std::string& scene) {
-    ASSERT_TRUE(ItemsEconomy::instance->initializeData(level, 1)) << "no shipped level " << level;
-    startLevel(scene);
-    walletBefore_ = walletCoins();
-    closeGirlPopup();
-  }
   // The steps that playing the first restaurant and the sea-food band leaves stored.
   static void taughtEarlierBands() {
-    for (const std::string* flag :
-         {&C::BreadReadyToturial, &C::BreadStoveReadyToturial, &C::BreadPLateReadyToturial, &C::NarialReadyToturial,
-          &C::NarialPlateReadyToturial, &C::pattyToturial, &C::pattyStoveToturial, &C::pattyVegiToturial,
-          &C::GoalGapppayReadyToturial, &C::GoalGapppayWaterReadyToturial, &C::GoalGapppayPlateReadyToturial,
-          &C::GhulabJaminReadyToturial, &C::GhulabJaminStoveReadyToturial, &C::GhulabJaminPlateReadyToturial,
-          &C::LobsterButtonToturial, &C::LobsterStoveturial, &C::LobsterPlateturial, &C::FishButtonturial,
-          &C::fishStoveToturial, &C::fishPlateToturial, &C::LemonDrinkTutorial, &C::Soupturial, &C::SoupReadyToturial})
-      storeInt(*flag, 1);
+    taught({&C::BreadReadyToturial, &C::BreadStoveReadyToturial, &C::BreadPLateReadyToturial, &C::NarialReadyToturial,
+            &C::NarialPlateReadyToturial, &C::pattyToturial, &C::pattyStoveToturial, &C::pattyVegiToturial,
+            &C::GoalGapppayReadyToturial, &C::GoalGapppayWaterReadyToturial, &C::GoalGapppayPlateReadyToturial,
+            &C::GhulabJaminReadyToturial, &C::GhulabJaminStoveReadyToturial, &C::GhulabJaminPlateReadyToturial,
+            &C::LobsterButtonToturial, &C::LobsterStoveturial, &C::LobsterPlateturial, &C::FishButtonturial,
+            &C::fishStoveToturial, &C::fishPlateToturial, &C::LemonDrinkTutorial, &C::Soupturial, &C::SoupReadyToturial});
   }
   // A tap on a maker, and its dish tapped once it stands on the holder.
   void serveMade(const std::string& maker, const std::function<OrderServingScript*()>& parked, const std::string& id) {
@@ -53,18 +44,6 @@ class BurgerBakeryTest : public LevelTest {
     tapOnScreen(dish->gameObject());
     ASSERT_TRUE(dish->isSentToCustomer) << id << " was not taken";
   }
-  void expectWon() { LevelTest::expectWon(gm().targetLCoins, walletBefore_); }
-  // The table ends with the next customer angry; its one served customer is its best.
-  void expectEndedAtAnAngryCustomer(const std::string& bestKey) {
-    ASSERT_TRUE(waitFor([&] { return !failures().empty(); }, 60)) << "no rule ended the table";
-    EXPECT_EQ(failures(), std::vector<int>{2});  // an angry customer
-    EXPECT_EQ(storedInt(bestKey), 1);
-    seconds(1);
-    EXPECT_TRUE(isShown("LevelFailDialogue"));
-  }
-
- private:
-  int32_t walletBefore_ = 0;
 };
 
 struct Install {
@@ -81,7 +60,7 @@ class BakeryTutorialTest : public BurgerBakeryTest, public ::testing::WithParamI
 TEST_P(BakeryTutorialTest, TheFirstPlayOfLevelFortyOneFollowsItsBubbles) {
   const bool taught = GetParam().afterEarlierBands;
   if (taught) taughtEarlierBands();
-  playShipped(41, "BurgerBakeryTables");
+  playShipped(41, 0, "BurgerBakeryTables");
   EXPECT_TRUE(refusesTaps("BunButton"));
   while (!isShown("TutorialBubble0") && levelTime() < 8.1) {
     ASSERT_FALSE(reachableByTap("BunButton")) << levelTime() << " s in";
@@ -106,7 +85,7 @@ TEST_P(BakeryTutorialTest, TheFirstPlayOfLevelFortyOneFollowsItsBubbles) {
     for (int bubble : {0, 1, 2}) EXPECT_FALSE(isShown("TutorialBubble" + std::to_string(bubble))) << bubble;
     servePlate("PattyPlate0", "A1");
   }
-  expectWon();
+  expectShippedWon();
 }
 
 // Level 61: the cake source's bubble 4 s in; the oven refuses taps until the cake is done, the cream
@@ -116,7 +95,7 @@ TEST_P(BakeryTutorialTest, TheFirstPlayOfLevelSixtyOneFollowsItsBubbles) {
     taughtEarlierBands();
     for (const std::string* flag : {&C::pattyBunToturial, &C::coldDrinkToturial}) storeInt(*flag, 1);
   }
-  playShipped(61, "BurgerBakeryTables");
+  playShipped(61, 0, "BurgerBakeryTables");
   EXPECT_TRUE(refusesTaps("CakesSource"));
   EXPECT_TRUE(refusesTaps("CakeStove0"));
   EXPECT_TRUE(refusesTaps("CreamYellowAdOn"));
@@ -145,7 +124,7 @@ TEST_P(BakeryTutorialTest, TheFirstPlayOfLevelSixtyOneFollowsItsBubbles) {
     tapOnScreen(cream);
     servePlate("CakePlate0", id);
   }
-  expectWon();
+  expectShippedWon();
 }
 
 INSTANTIATE_TEST_SUITE_P(Installs, BakeryTutorialTest, ::testing::ValuesIn(kInstalls),
@@ -155,20 +134,20 @@ INSTANTIATE_TEST_SUITE_P(Installs, BakeryTutorialTest, ::testing::ValuesIn(kInst
 // the customer is angry.
 TEST_F(BurgerBakeryTest, TheBurgerTableEndsAtItsFirstBrokenRuleAndKeepsItsBest) {
   taughtEarlierBands();
-  playShipped(148, "BurgerBakeryTablesBuffet");
+  playShipped(148, 0, "BurgerBakeryTablesBuffet");
   const auto* holder = componentOf<IndianDishHolder>("NanHolder0");
   serveMade("Tandoor", [&]() -> OrderServingScript* {
     GameObject* naan = holder->parked();
     return naan ? naan->getComponent<IndianDish>() : nullptr;
   }, "D1_2");
   ASSERT_EQ(sentOrders().front(), (std::vector<std::string>{"D1_2"}));
-  expectEndedAtAnAngryCustomer(C::customerServedTable3);
+  expectTableEndedByAnAngryCustomer(C::customerServedTable3, 1, 60);
 }
 
 // The bakery's table: the first customer's pie and paratha with its mixed sauce and salad served.
 TEST_F(BurgerBakeryTest, TheBakeryTableEndsAtItsFirstBrokenRuleAndKeepsItsBest) {
   taughtEarlierBands();
-  playShipped(149, "BurgerBakeryTablesBuffet");
+  playShipped(149, 0, "BurgerBakeryTablesBuffet");
   const auto* holder = componentOf<PieHolder>("PieHolder0");
   // Two dishes halve the patience: the pie bakes while the paratha and the kebab cook.
   ASSERT_TRUE(waitFor([&] { return someoneWaitsFor("C1_0"); })) << "nobody came for C1_0";
@@ -186,7 +165,7 @@ TEST_F(BurgerBakeryTest, TheBakeryTableEndsAtItsFirstBrokenRuleAndKeepsItsBest) 
   ASSERT_TRUE(waitFor([&] { return holder->pieOnPlace.get() != nullptr; }, 10)) << "no pie was made";
   tapOnScreen(holder->pieOnPlace->gameObject());
   ASSERT_EQ(sentOrders().front(), (std::vector<std::string>{"C1_0", "B3_2"}));
-  expectEndedAtAnAngryCustomer(C::customerServedTable4);
+  expectTableEndedByAnAngryCustomer(C::customerServedTable4, 1, 60);
 }
 
 }  // namespace

@@ -22,13 +22,6 @@ using C = GameConstants;
 
 class FirstRestaurantTest : public LevelTest {
  protected:
-  // The shipped sub-level as the map leaves it in the economy object, in its scene.
-  void playShipped(int level, int subLevel, const std::string& scene = "IndianTables") {
-    ASSERT_TRUE(ItemsEconomy::instance->initializeData(level, subLevel + 1)) << "no shipped level " << level;
-    startLevel(scene);
-    walletBefore_ = walletCoins();
-    closeGirlPopup();
-  }
   // A level of the first restaurant whose customers order these dishes, one each.
   void playOrders(int level, std::initializer_list<const char*> dishes) {
     LevelRecord record;
@@ -42,10 +35,6 @@ class FirstRestaurantTest : public LevelTest {
     play(record);
     walletBefore_ = walletCoins();
     closeGirlPopup();
-  }
-  // The steps a player has seen on the levels before.
-  static void taught(std::initializer_list<const std::string*> flags) {
-    for (const std::string* flag : flags) storeInt(*flag, 1);
   }
   static void taughtLevelOne() {
     taught({&C::BreadReadyToturial, &C::BreadStoveReadyToturial, &C::BreadPLateReadyToturial, &C::NarialReadyToturial,
@@ -85,7 +74,7 @@ class FirstRestaurantTest : public LevelTest {
 // A fresh installation's first job: the platter bread, the coconut and their bubbles come one after
 // another, each taught object refusing taps until its bubble shows; the burger in between; won.
 TEST_F(FirstRestaurantTest, TheFirstPlayOfLevelOneFollowsItsBubbles) {
-  playShipped(1, 0);
+  playShipped(1, 0, "IndianTables");
   EXPECT_TRUE(refusesTaps("PlatterBreadSource"));
   EXPECT_TRUE(stove("PlatterStove0").isFree);
   EXPECT_TRUE(refusesTaps("NarialButton"));
@@ -135,7 +124,7 @@ TEST_F(FirstRestaurantTest, TheFirstPlayOfLevelOneFollowsItsBubbles) {
   tapCooked("PlatterStove0");
   for (int bubble : {9, 10, 11}) EXPECT_FALSE(isShown("TutorialBubble" + std::to_string(bubble))) << bubble;
   serve("PlatterPlate0", "PL1");
-  expectWon();
+  expectShippedWon();
 }
 
 // Level 3: the gol-gappa button takes taps with its bubble 5 s in; the water's bubble comes when the
@@ -199,11 +188,7 @@ TEST_F(FirstRestaurantTest, TheBuffetTableEndsAtItsFirstBrokenRuleAndKeepsItsBes
   tapOnScreen("GolGapppayWater");
   serve("GolGappayPlate0", "GG2");
   ASSERT_EQ(sentOrders().front(), (std::vector<std::string>{"A4", "GG1", "GG2"}));
-  ASSERT_TRUE(waitFor([&] { return !failures().empty(); }, 60)) << "no rule ended the table";
-  EXPECT_EQ(failures(), std::vector<int>{2});  // an angry customer
-  EXPECT_EQ(storedInt(C::customerServedTable1), 1);
-  seconds(1);
-  EXPECT_TRUE(isShown("LevelFailDialogue"));
+  expectTableEndedByAnAngryCustomer(C::customerServedTable1, 1, 60);
 }
 
 }  // namespace

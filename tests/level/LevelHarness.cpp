@@ -389,6 +389,27 @@ void LevelTest::servePlate(const std::string& plateName, const std::string& id) 
   ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
 }
 
+void LevelTest::playShipped(int level, int subLevel, const std::string& scene) {
+  ASSERT_TRUE(ItemsEconomy::instance->initializeData(level, subLevel + 1)) << "no shipped level " << level;
+  startLevel(scene);
+  shippedWalletBefore_ = walletCoins();
+  closeGirlPopup();
+}
+
+void LevelTest::expectShippedWon() { expectWon(gm().targetLCoins, shippedWalletBefore_); }
+
+void LevelTest::taught(std::initializer_list<const std::string*> flags) {
+  for (const std::string* flag : flags) storeInt(*flag, 1);
+}
+
+void LevelTest::expectTableEndedByAnAngryCustomer(const std::string& bestKey, int served, double limit) {
+  ASSERT_TRUE(waitFor([&] { return !failures().empty(); }, limit)) << "no rule ended the table";
+  EXPECT_EQ(failures(), std::vector<int>{2});  // an angry customer
+  EXPECT_EQ(storedInt(bestKey), served);
+  seconds(1);
+  EXPECT_TRUE(isShown("LevelFailDialogue"));
+}
+
 bool LevelTest::someoneWaitsFor(const std::string& id) const {
   for (Customer* c : seated())
     if (c->isWaiting && !c->timerCoroutineOfCustomer.isNull())

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,17 @@ class LevelTest : public EngineTest {
   // The plate tapped once its customer waits for that dish; it comes home empty.
   void servePlate(const std::string& plateName, const std::string& id);
 
+  // ---- Shipped levels
+  // The shipped sub-level (from 0) as the map leaves it in the economy object, in its scene; the
+  // wallet at its start is kept for expectShippedWon().
+  void playShipped(int level, int subLevel, const std::string& scene);
+  // The last customer leaves and the level is won with its own coin target.
+  void expectShippedWon();
+  // The tutorial flags that playing earlier levels leaves stored.
+  static void taught(std::initializer_list<const std::string*> flags);
+  // A buffet table goes on until a customer left waiting turns angry; the served count is its best.
+  void expectTableEndedByAnAngryCustomer(const std::string& bestKey, int served, double limit = 90);
+
   GameManager& gm() const;
   CustomerManager& customers() const;
   GameComplete& levelEnd() const;
@@ -179,6 +191,7 @@ class LevelTest : public EngineTest {
 
  private:
   void noteSeatedCustomers() const;
+  int32_t shippedWalletBefore_ = 0;
   int64_t levelStartFrame_ = 0;
   mutable std::vector<std::vector<std::string>> sentOrders_;
   mutable std::vector<Ref<Customer>> seenSeated_;

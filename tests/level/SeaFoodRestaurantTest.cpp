@@ -21,15 +21,6 @@ using C = GameConstants;
 
 class SeaFoodRestaurantTest : public LevelTest {
  protected:
-  void playShipped(int level, int subLevel, const std::string& scene) {
-    ASSERT_TRUE(ItemsEconomy::instance->initializeData(level, subLevel + 1)) << "no shipped level " << level;
-    startLevel(scene);
-    walletBefore_ = walletCoins();
-    closeGirlPopup();
-  }
-  static void taught(std::initializer_list<const std::string*> flags) {
-    for (const std::string* flag : flags) storeInt(*flag, 1);
-  }
   // The steps of the levels before the grill: the first restaurant's.
   static void taughtFirstRestaurant() {
     taught({&C::BreadReadyToturial, &C::BreadStoveReadyToturial, &C::BreadPLateReadyToturial, &C::NarialReadyToturial,
@@ -43,41 +34,15 @@ class SeaFoodRestaurantTest : public LevelTest {
             &C::SoupReadyToturial});
   }
 
-  bool takesTaps(const std::string& name) const {
-    GameObject* o = object(name);
-    EXPECT_TRUE(o && o->activeInHierarchy()) << name << " is not shown";
-    return o && o->activeInHierarchy() && engine.hitTest(drawnCentre(*o)) == o;
-  }
+  // The bubble may come a moment after the step that sends it.
   void expectBubbleOver(int bubble, const std::string& name) {
-    const std::string bubbleName = "TutorialBubble" + std::to_string(bubble);
-    ASSERT_TRUE(waitFor([&] { return isShown(bubbleName); }, 2)) << "bubble " << bubble << " for " << name;
-    const Vec3 b = object(bubbleName)->transform().position();
-    const Vec3 o = object(name)->transform().position();
-    EXPECT_NEAR(b.x, o.x, 0.5f) << bubbleName << " over " << name;
-    EXPECT_GT(b.y, o.y) << bubbleName << " over " << name;
-  }
-  Stove& stove(const std::string& name) {
-    auto* s = componentOf<Stove>(name);
-    EXPECT_NE(s, nullptr) << name;
-    return *s;
+    ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble" + std::to_string(bubble)); }, 2))
+        << "bubble " << bubble << " for " << name;
+    LevelTest::expectBubbleOver(bubble, name);
   }
   void cook(const std::string& source, const std::string& stoveName) {
     tapOnScreen(source);
     tapCooked(stoveName);
-  }
-  void tapCooked(const std::string& stoveName) {
-    Stove& s = stove(stoveName);
-    ASSERT_TRUE(waitFor([&] { return s.hasDoneCook; }, 15)) << stoveName << " never finished";
-    tapOnScreen(s.itemOnStove.get());
-    ASSERT_TRUE(s.isFree) << "no plate took the item of " << stoveName;
-  }
-  void serve(const std::string& plateName, const std::string& id) {
-    ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
-    const auto* plate = componentOf<DishPlate>(plateName);
-    ASSERT_EQ(plate->idOfProduct, id);
-    tapOnScreen(plateName);
-    ASSERT_TRUE(plate->isSentToCustomer) << id << " was not taken";
-    ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
   }
   // A jug's glass, tapped once it is full.
   void serveGlass(const std::string& glass, const std::string& id) {
@@ -89,16 +54,6 @@ class SeaFoodRestaurantTest : public LevelTest {
     tapOnScreen(glass);
     ASSERT_TRUE(item->isSentToCustomer) << id << " was not taken";
   }
-  // The table goes on until a customer left waiting turns angry; the served count is its best.
-  void expectEndedByAnAngryCustomer(const std::string& bestKey, int served) {
-    ASSERT_TRUE(waitFor([&] { return !failures().empty(); }, 90)) << "no rule ended the table";
-    EXPECT_EQ(failures(), std::vector<int>{2});  // an angry customer
-    EXPECT_EQ(storedInt(bestKey), served);
-    seconds(1);
-    EXPECT_TRUE(isShown("LevelFailDialogue"));
-  }
-
-  int32_t walletBefore_ = 0;
 };
 
 // The grill's first job on an installation that played the first restaurant: the prawn, then the
@@ -107,42 +62,42 @@ class SeaFoodRestaurantTest : public LevelTest {
 TEST_F(SeaFoodRestaurantTest, TheFirstPlayOfLevelTwentyOneFollowsItsBubbles) {
   taughtFirstRestaurant();
   playShipped(21, 0, "SeaFood");
-  EXPECT_FALSE(takesTaps("GhingaSource"));
-  EXPECT_FALSE(takesTaps("FishChineseSource"));
+  EXPECT_FALSE(reachableByTap("GhingaSource"));
+  EXPECT_FALSE(reachableByTap("FishChineseSource"));
 
   // "LobsterButton" 9 s in over the prawn source; the stove's and plate's bubbles follow.
   untilLevelTime(8.9);
-  EXPECT_FALSE(takesTaps("GhingaSource"));
+  EXPECT_FALSE(reachableByTap("GhingaSource"));
   untilLevelTime(9.1);
   expectBubbleOver(9, "GhingaSource");
-  ASSERT_TRUE(takesTaps("GhingaSource"));
+  ASSERT_TRUE(reachableByTap("GhingaSource"));
   tapOnScreen("GhingaSource");
   ASSERT_TRUE(waitFor([&] { return stove("GhinghaStove0").hasDoneCook; }, 15));
   expectBubbleOver(20, "GhinghaStove0");
   tapCooked("GhinghaStove0");
   expectBubbleOver(16, "GhinghaPlate0");
-  EXPECT_FALSE(takesTaps("FishChineseSource"));
-  serve("GhinghaPlate0", "L1");
+  EXPECT_FALSE(reachableByTap("FishChineseSource"));
+  servePlate("GhinghaPlate0", "L1");
 
   // 6 s after the prawn is served, "FishButton" over the breakfast-fish source, which then takes taps.
-  EXPECT_FALSE(takesTaps("FishChineseSource"));
+  EXPECT_FALSE(reachableByTap("FishChineseSource"));
   ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble10"); }, 7));
   expectBubbleOver(10, "FishChineseSource");
-  ASSERT_TRUE(takesTaps("FishChineseSource"));
+  ASSERT_TRUE(reachableByTap("FishChineseSource"));
   tapOnScreen("FishChineseSource");
   ASSERT_TRUE(waitFor([&] { return stove("FishChineseStove0").hasDoneCook; }, 15));
   expectBubbleOver(21, "FishChineseStove0");
   tapCooked("FishChineseStove0");
   expectBubbleOver(17, "FishChinesePlate0");
   for (const char* addOn : {"FishSaladAdOn", "FishKetchup", "FishMustard"}) tapOnScreen(addOn);
-  serve("FishChinesePlate0", "F4");
+  servePlate("FishChinesePlate0", "F4");
 
   // The lemon drink's bubble over its jug 6 s after the fish. The soup's step comes 6.5 s after the
   // drink is served, by when this last customer has ended the job: it waits for the next play.
   ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble15"); }, 8));
   expectBubbleOver(15, "LemonDrinkJuicer");
   serveGlass("LemonGlass0", "D6");
-  LevelTest::expectWon(gm().targetLCoins, walletBefore_);
+  expectShippedWon();
   EXPECT_EQ(storedInt(C::Soupturial), 0);
 }
 
@@ -154,37 +109,37 @@ TEST_F(SeaFoodRestaurantTest, TheFirstPlayOfLevelHundredAndOneFollowsItsBubbles)
   taughtGrill();
   playShipped(101, 0, "SeaFood");
   for (const char* taughtLater : {"EggSource", "BreadAdOn", "PanCakeSource"})
-    EXPECT_FALSE(takesTaps(taughtLater)) << taughtLater;
+    EXPECT_FALSE(reachableByTap(taughtLater)) << taughtLater;
 
   // "EggButton" 5 s in.
   untilLevelTime(4.9);
-  EXPECT_FALSE(takesTaps("EggSource"));
+  EXPECT_FALSE(reachableByTap("EggSource"));
   untilLevelTime(5.1);
   expectBubbleOver(0, "EggSource");
-  ASSERT_TRUE(takesTaps("EggSource"));
+  ASSERT_TRUE(reachableByTap("EggSource"));
   tapOnScreen("EggSource");
   ASSERT_TRUE(waitFor([&] { return stove("EggStove0").hasDoneCook; }, 15));
   expectBubbleOver(1, "EggStove0");
   // The egg on its plate opens the bread, the bread the plate's bubble.
-  EXPECT_FALSE(takesTaps("BreadAdOn"));
+  EXPECT_FALSE(reachableByTap("BreadAdOn"));
   tapCooked("EggStove0");
   expectBubbleOver(3, "BreadAdOn");
-  ASSERT_TRUE(takesTaps("BreadAdOn"));
+  ASSERT_TRUE(reachableByTap("BreadAdOn"));
   tapOnScreen("BreadAdOn");
   expectBubbleOver(2, "EggPlate0");
-  serve("EggPlate0", "E1");
+  servePlate("EggPlate0", "E1");
   // The pancake's bubble shortly after the first serve, its source open.
   ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble4"); }, 4));
   expectBubbleOver(4, "PanCakeSource");
-  EXPECT_TRUE(takesTaps("PanCakeSource"));
+  EXPECT_TRUE(reachableByTap("PanCakeSource"));
 
   cook("EggSource", "EggStove0");
   for (const char* addOn : {"BreadAdOn", "ButterAdOn"}) tapOnScreen(addOn);
-  serve("EggPlate0", "E2");
+  servePlate("EggPlate0", "E2");
   cook("EggSource", "EggStove0");
   tapOnScreen("BreadAdOn");
-  serve("EggPlate0", "E1");
-  LevelTest::expectWon(gm().targetLCoins, walletBefore_);
+  servePlate("EggPlate0", "E1");
+  expectShippedWon();
 }
 
 // The grill's buffet table: the first customer's fried rice, lemon drink and breakfast fish.
@@ -195,13 +150,13 @@ TEST_F(SeaFoodRestaurantTest, TheGrillsBuffetTableEndsAtItsFirstBrokenRuleAndKee
   cook("ChiniesRiceSource", "Chinies_Rice_Stove0");
   tapOnScreen("AdOn2_1");
   tapOnScreen("AdOn4_1");
-  serve("ChiniesRicePlate0", "B3_0");
+  servePlate("ChiniesRicePlate0", "B3_0");
   serveGlass("LemonGlass0", "D6");
   cook("FishChineseSource", "FishChineseStove0");
   for (const char* addOn : {"FishSaladAdOn", "FishKetchup", "FishMustard"}) tapOnScreen(addOn);
-  serve("FishChinesePlate0", "F4");
+  servePlate("FishChinesePlate0", "F4");
   ASSERT_EQ(sentOrders().front(), (std::vector<std::string>{"B3_0", "D6", "F4"}));
-  expectEndedByAnAngryCustomer(C::customerServedTable2, 1);
+  expectTableEndedByAnAngryCustomer(C::customerServedTable2, 1);
 }
 
 // The breakfast table's buffet: its first customer's coffee.
@@ -213,7 +168,7 @@ TEST_F(SeaFoodRestaurantTest, TheBreakfastBuffetTableEndsAtItsFirstBrokenRuleAnd
   playShipped(150, 0, "SeaFoodBuffet");
   serveGlass("CoffeeMug0", "D2");
   ASSERT_EQ(sentOrders().front(), (std::vector<std::string>{"D2"}));
-  expectEndedByAnAngryCustomer(C::customerServedTable5, 1);
+  expectTableEndedByAnAngryCustomer(C::customerServedTable5, 1);
 }
 
 }  // namespace
