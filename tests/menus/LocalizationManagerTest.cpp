@@ -246,6 +246,7 @@ TEST_F(LocalizationManagerTest, AFileThatCannotBeUsedLoadsEnglishAndStoresEnglis
 }
 
 TEST_F(LocalizationManagerTest, AStoredFileThatIsGoneLoadsEnglishAtStart) {
+  assets.remove("localizedText_russia.json");
   Prefs::setInt(GameConstants::isLanguageSelected, 1);
   Prefs::setString(GameConstants::isSeletedLanguage, "localizedText_russia.json");
   Menu menu = makeMenu();
