@@ -224,6 +224,7 @@ TEST_F(LocalizationManagerTest, AFileThatCannotBeUsedLoadsEnglishAndStoresEnglis
       {"a value that is no string", "localizedText_korean.json", R"({"items": [{"key": "Play", "value": 3}]})"},
       {"an item without a key", "localizedText_korean.json", R"({"items": [{"value": "x"}]})"},
   };
+  assets.remove("localizedText_thai.json");  // a language the table knows whose file is gone
   for (const Case& c : cases) {
     Prefs::deleteAll();
     LocalizationManager::instance = {};
@@ -258,6 +259,7 @@ TEST_F(LocalizationManagerTest, AStoredFileThatIsGoneLoadsEnglishAtStart) {
 
 TEST_F(LocalizationManagerTest, WithNoUsableFileNothingIsStoredAndThePickerStays) {
   assets.remove("localizedText_en.json");
+  assets.remove("localizedText_thai.json");
   Menu menu = makeMenu();
   step();
   menu.manager->LoadLocalizedText("localizedText_thai.json");
