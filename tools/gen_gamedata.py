@@ -4,7 +4,8 @@
 Usage: gen_gamedata.py [--model docs/content.md] [--out assets/GameData.json]
 
 The model's tables are the only input; the output is byte-for-byte the same on every run, so a
-test can compare the committed file with a fresh one.
+test can compare the committed file with a fresh one. tools/gen_menu.py reads the map's star and
+key thresholds from the same model through map_rows() and world_keys().
 """
 
 import argparse
@@ -210,6 +211,52 @@ def render(bands, curve):
         out.append("  [\n" + ",\n".join(subs) + "\n  ]" + tail)
     out.append("]}")
     return "\n".join(out) + "\n"
+
+
+def load_map(path=None):
+    """The map's thresholds by band: {band: (stars that open its levels, keys its world needs)}."""
+    with open(path or os.path.join(ROOT, "docs", "content.md"), encoding="utf-8") as f:
+        tables = read_tables(f.read())
+    worlds = {}
+    for row in need(tables, "Map"):
+        worlds[to_int(row["band"], "Map")] = (to_int(row["stars"], "Map stars"), to_int(row["keys"], "Map keys"))
+    order = sorted(worlds)
+    for a, b in zip(order, order[1:]):
+        if worlds[b][0] < worlds[a][0] or worlds[b][1] < worlds[a][1]:
+            raise ModelError(f"Map: band {b} needs fewer stars or keys than band {a}")
+    return worlds
+
+
+def map_rows(path=None):
+    """{level: (requiredKeys, slotKeys)} of every level button 1 to 150. A campaign level opens at its
+    band's star total and its key label counts towards the next band's; the buffet tables need none."""
+    bands, _ = load_model(path or os.path.join(ROOT, "docs", "content.md"))
+    worlds = load_map(path)
+    rows = {}
+    numbers = sorted(bands)
+    for i, band_no in enumerate(numbers):
+        band = bands[band_no]
+        stars = worlds[band_no][0]
+        slot = worlds[numbers[i + 1]][0] if i + 1 < len(numbers) else stars
+        for level in range(band["first"], band["last"] + 1):
+            rows[level] = (stars, slot)
+        rows[band["buffet"]] = (0, 0)
+    missing = [level for level in range(1, LEVEL_COUNT + 1) if level not in rows]
+    if missing:
+        raise ModelError(f"Map: levels {missing[0]} to {missing[-1]} are in no band")
+    return rows
+
+
+def world_keys(path=None):
+    """The keys each world of the main menu's picker needs, world 1 first."""
+    worlds = load_map(path)
+    return [worlds[b][1] for b in sorted(worlds)]
+
+
+def world_stars(path=None):
+    """The star total that opens each world, world 1 first."""
+    worlds = load_map(path)
+    return [worlds[b][0] for b in sorted(worlds)]
 
 
 def main(argv):
