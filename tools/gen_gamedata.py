@@ -80,6 +80,7 @@ def load_model(path):
             "price": to_int(row["dish price"], "Bands dish price"),
             "dishes": [],   # (from level, [ids])
             "unlocks": [],  # (from level, position)
+            "tutorial": [],  # the chain its first level's first job teaches, in order
         }
     for row in need(tables, "Dishes"):
         band = bands[to_int(row["band"], "Dishes")]
@@ -92,12 +93,23 @@ def load_model(path):
         for p in row["positions"].split():
             band["unlocks"].append((to_int(row["from level"], "Unlock items"), to_int(p, "Unlock items")))
 
+    for row in need(tables, "Tutorial openings"):
+        level = to_int(row["level"], "Tutorial openings")
+        band = band_of(bands, level)
+        if level != band["first"]:
+            raise ModelError(f"Tutorial openings: level {level} is not the first level of its band")
+        band["tutorial"] = row["chain"].split()
+        if not band["tutorial"]:
+            raise ModelError(f"Tutorial openings: level {level} names no product id")
+
     curve = {}
     for row in need(tables, "Curve"):
         curve[row["name"]] = float(row["value"])
     for band_no, band in bands.items():
         if not any(f <= band["first"] for f, _ in band["dishes"]):
             raise ModelError(f"band {band_no} serves nothing on its first level {band['first']}")
+        if not band["tutorial"]:
+            raise ModelError(f"band {band_no} has no row under '## Tutorial openings'")
     return bands, curve
 
 
@@ -169,11 +181,15 @@ def sub_level(bands, curve, level, s):
 
     tutorial = k == 0 and s == 0
     if tutorial:
-        count, most = int(curve["tutorial customers"]), 1
+        # The chain's dishes in the order its steps teach them, one a customer, started again from
+        # its first dish while the opening still wants customers.
+        chain = band["tutorial"]
+        count = max(int(curve["tutorial customers"]), len(chain))
+        rows = [[chain[i % len(chain)]] for i in range(count)]
     else:
         count = round_half_up(curve["customers at start"] + curve["customers added"] * g) + s
         most = 1 if k < curve["two dishes from k"] else 2 if k < curve["three dishes from k"] else 3
-    rows = orders(draw, menu, count, most, new_here[0] if new_here else None)
+        rows = orders(draw, menu, count, most, new_here[0] if new_here else None)
     ordered = sum(len(r) for r in rows)
     patience = int(curve["patience at start"] - round_half_up(curve["patience lost"] * g)
                    - curve["patience per sub-level"] * s)
@@ -182,7 +198,7 @@ def sub_level(bands, curve, level, s):
 
     time = dishes = thumbs = coins = 0
     if s == 0:
-        coins = max(10, round_half_up(band["price"] * ordered * curve["coin share"] / 10) * 10)
+        coins = max(10, math.floor(band["price"] * ordered * curve["coin share"] / 10) * 10)
     elif s == 1:
         dishes = math.ceil(ordered * curve["dish share"])
         time = int(curve["clock base"] + curve["clock per customer"] * count)

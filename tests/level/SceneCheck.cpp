@@ -1,6 +1,7 @@
 #include "level/SceneCheck.h"
 
 #include <algorithm>
+#include <sstream>
 #include <utility>
 
 #include "cooking/CookingItem.h"
@@ -88,6 +89,15 @@ std::string sceneOf(int level) {
   return "SeaFoodBuffet";
 }
 
+std::string shownSetUpKey(int level) {
+  const ItemsEconomy& e = *ItemsEconomy::instance;
+  std::ostringstream key;
+  // The first band's set-up switches its positions 4 to 10 on from levels 3 and 10.
+  key << sceneOf(level) << '|' << e.gpNumber << '|' << (bandOf(level) == 1 ? (level >= 10) + (level >= 3) : 0);
+  for (int32_t p : e.unlockItemNumbers) key << ',' << p;
+  return key.str();
+}
+
 void walk(GameObject* o, const std::function<void(GameObject&)>& visit) {
   visit(*o);
   for (GameObject* child : o->children()) walk(child, visit);
@@ -109,7 +119,8 @@ void addGiven(const GameObject& o, std::set<std::string>& given, std::set<std::s
 void addPrices(GameObject& o, std::map<std::string, int32_t>& prices, std::map<std::string, int32_t>& madePrices) {
   const ItemsEconomy& economy = *ItemsEconomy::instance;
   for (const Maker& maker : kMakers)
-    if (maker.is(o)) keepDearest(madePrices, (ProductsGame::instance.get()->*maker.productId)(), economy.get(maker.price));
+    if (maker.is(o))
+      keepDearest(madePrices, (ProductsGame::instance.get()->*maker.productId)(), economy.get(maker.price));
   // A food source prices the copies it hands out; priced on itself here, it shows what a copy pays.
   if (auto* food = o.getComponent<CookingItem>(); food && !food->nameOfItem.empty()) food->setPriceOfItem(&o);
   if (const auto* item = o.getComponent<TappingItems>(); item && !item->nameOfItem.empty())

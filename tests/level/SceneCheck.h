@@ -21,6 +21,10 @@ int bandOf(int level);
 // The scene each level loads.
 std::string sceneOf(int level);
 
+// What decides what the level in the economy object's record shows: its scene, its table layout, the
+// first band's set-up switches and its unlock list. Levels with one key show the same.
+std::string shownSetUpKey(int level);
+
 using Is = std::function<bool(const GameObject&)>;
 template <typename T>
 Is has() {

@@ -465,11 +465,8 @@ class SceneCheckTest : public LevelTest {
         for (const auto& row : e.levelDataList) ordered.insert(row.begin(), row.end());
       }
       if (!e.initializeData(level, 2)) continue;  // started off its tutorial sub-level: taps as in the scene
-      std::ostringstream key;
-      key << scene << '|' << e.gpNumber << '|' << (bandOf(level) == 1 ? (level >= 10) + (level >= 3) : 0);
-      for (int32_t p : e.unlockItemNumbers) key << ',' << p;
-      if (key.str() != lastKey) {
-        lastKey = key.str();
+      if (const std::string key = shownSetUpKey(level); key != lastKey) {
+        lastKey = key;
         LogCapture log;
         startLevel(scene);
         frames(2);
