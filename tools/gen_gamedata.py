@@ -4,7 +4,8 @@
 Usage: gen_gamedata.py [--model docs/content.md] [--out assets/GameData.json]
 
 The model's tables are the only input; the output is byte-for-byte the same on every run, so a
-test can compare the committed file with a fresh one.
+test can compare the committed file with a fresh one. tools/gen_menu.py reads the map's star and
+key thresholds from the same model through map_rows() and world_keys().
 """
 
 import argparse
@@ -79,6 +80,7 @@ def load_model(path):
             "price": to_int(row["dish price"], "Bands dish price"),
             "dishes": [],   # (from level, [ids])
             "unlocks": [],  # (from level, position)
+            "tutorial": [],  # the chain its first level's first job teaches, in order
         }
     for row in need(tables, "Dishes"):
         band = bands[to_int(row["band"], "Dishes")]
@@ -91,12 +93,23 @@ def load_model(path):
         for p in row["positions"].split():
             band["unlocks"].append((to_int(row["from level"], "Unlock items"), to_int(p, "Unlock items")))
 
+    for row in need(tables, "Tutorial openings"):
+        level = to_int(row["level"], "Tutorial openings")
+        band = band_of(bands, level)
+        if level != band["first"]:
+            raise ModelError(f"Tutorial openings: level {level} is not the first level of its band")
+        band["tutorial"] = row["chain"].split()
+        if not band["tutorial"]:
+            raise ModelError(f"Tutorial openings: level {level} names no product id")
+
     curve = {}
     for row in need(tables, "Curve"):
         curve[row["name"]] = float(row["value"])
     for band_no, band in bands.items():
         if not any(f <= band["first"] for f, _ in band["dishes"]):
             raise ModelError(f"band {band_no} serves nothing on its first level {band['first']}")
+        if not band["tutorial"]:
+            raise ModelError(f"band {band_no} has no row under '## Tutorial openings'")
     return bands, curve
 
 
@@ -168,11 +181,15 @@ def sub_level(bands, curve, level, s):
 
     tutorial = k == 0 and s == 0
     if tutorial:
-        count, most = int(curve["tutorial customers"]), 1
+        # The chain's dishes in the order its steps teach them, one a customer, started again from
+        # its first dish while the opening still wants customers.
+        chain = band["tutorial"]
+        count = max(int(curve["tutorial customers"]), len(chain))
+        rows = [[chain[i % len(chain)]] for i in range(count)]
     else:
         count = round_half_up(curve["customers at start"] + curve["customers added"] * g) + s
         most = 1 if k < curve["two dishes from k"] else 2 if k < curve["three dishes from k"] else 3
-    rows = orders(draw, menu, count, most, new_here[0] if new_here else None)
+        rows = orders(draw, menu, count, most, new_here[0] if new_here else None)
     ordered = sum(len(r) for r in rows)
     patience = int(curve["patience at start"] - round_half_up(curve["patience lost"] * g)
                    - curve["patience per sub-level"] * s)
@@ -181,7 +198,7 @@ def sub_level(bands, curve, level, s):
 
     time = dishes = thumbs = coins = 0
     if s == 0:
-        coins = max(10, round_half_up(band["price"] * ordered * curve["coin share"] / 10) * 10)
+        coins = max(10, math.floor(band["price"] * ordered * curve["coin share"] / 10) * 10)
     elif s == 1:
         dishes = math.ceil(ordered * curve["dish share"])
         time = int(curve["clock base"] + curve["clock per customer"] * count)
@@ -210,6 +227,52 @@ def render(bands, curve):
         out.append("  [\n" + ",\n".join(subs) + "\n  ]" + tail)
     out.append("]}")
     return "\n".join(out) + "\n"
+
+
+def load_map(path=None):
+    """The map's thresholds by band: {band: (stars that open its levels, keys its world needs)}."""
+    with open(path or os.path.join(ROOT, "docs", "content.md"), encoding="utf-8") as f:
+        tables = read_tables(f.read())
+    worlds = {}
+    for row in need(tables, "Map"):
+        worlds[to_int(row["band"], "Map")] = (to_int(row["stars"], "Map stars"), to_int(row["keys"], "Map keys"))
+    order = sorted(worlds)
+    for a, b in zip(order, order[1:]):
+        if worlds[b][0] < worlds[a][0] or worlds[b][1] < worlds[a][1]:
+            raise ModelError(f"Map: band {b} needs fewer stars or keys than band {a}")
+    return worlds
+
+
+def map_rows(path=None):
+    """{level: (requiredKeys, slotKeys)} of every level button 1 to 150. A campaign level opens at its
+    band's star total and its key label counts towards the next band's; the buffet tables need none."""
+    bands, _ = load_model(path or os.path.join(ROOT, "docs", "content.md"))
+    worlds = load_map(path)
+    rows = {}
+    numbers = sorted(bands)
+    for i, band_no in enumerate(numbers):
+        band = bands[band_no]
+        stars = worlds[band_no][0]
+        slot = worlds[numbers[i + 1]][0] if i + 1 < len(numbers) else stars
+        for level in range(band["first"], band["last"] + 1):
+            rows[level] = (stars, slot)
+        rows[band["buffet"]] = (0, 0)
+    missing = [level for level in range(1, LEVEL_COUNT + 1) if level not in rows]
+    if missing:
+        raise ModelError(f"Map: levels {missing[0]} to {missing[-1]} are in no band")
+    return rows
+
+
+def world_keys(path=None):
+    """The keys each world of the main menu's picker needs, world 1 first."""
+    worlds = load_map(path)
+    return [worlds[b][1] for b in sorted(worlds)]
+
+
+def world_stars(path=None):
+    """The star total that opens each world, world 1 first."""
+    worlds = load_map(path)
+    return [worlds[b][0] for b in sorted(worlds)]
 
 
 def main(argv):

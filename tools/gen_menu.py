@@ -7,10 +7,14 @@ import json
 import math
 import pathlib
 
+import gen_gamedata  # the level model: the map's star and key thresholds
+
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "menu.json"
 
-# World views: (first level, last level, star total that opens the world).
-WORLDS = [(1, 20, 0), (21, 40, 22), (41, 60, 50), (61, 100, 100), (101, 145, 200)]
+# World views: (first level, last level, star total that opens the world), the totals from the model.
+WORLDS = [(first, last, stars) for (first, last), stars in
+          zip([(1, 20), (21, 40), (41, 60), (61, 100), (101, 145)], gen_gamedata.world_stars())]
+LEVEL_KEYS = gen_gamedata.map_rows()  # level -> (requiredKeys, slotKeys)
 BUFFET = range(146, 151)
 VIEW_HEIGHT = 880    # the scroll views sit below the wallet bar
 STEP = 170           # height between two level buttons
@@ -23,18 +27,17 @@ def content_height(count):
 
 def level_rows():
     rows = []
-    for view, (first, last, need) in enumerate(WORLDS):
+    for view, (first, last, _) in enumerate(WORLDS):
         count = last - first + 1
         height = content_height(count)
         overflow = height - VIEW_HEIGHT
-        slot = WORLDS[view + 1][2] if view + 1 < len(WORLDS) else need
         for i in range(count):
             y = -height / 2 + 200 + i * STEP
             # The scroll value that centres this button in its view (0 bottom, 1 top).
             value = min(1.0, max(0.0, 0.5 + y / overflow))
-            rows.append([first + i, view, SNAKE[i % len(SNAKE)], round(y), need, slot, round(value, 4)])
+            rows.append([first + i, view, SNAKE[i % len(SNAKE)], round(y), *LEVEL_KEYS[first + i], round(value, 4)])
     for i, level in enumerate(BUFFET):
-        rows.append([level, -1, buffet_table_x(i), 0, 0, 0, 0.0])
+        rows.append([level, -1, buffet_table_x(i), 0, *LEVEL_KEYS[level], 0.0])
     return rows
 
 
@@ -1288,10 +1291,10 @@ BUFFET_SPRITES = {
 SPRITES.update(BUFFET_SPRITES)
 
 # The keys each world of the main menu's picker needs: a key for each level of the worlds before it.
-MENU_WORLD_KEYS = [0, 20, 40, 60, 100]
+MENU_WORLD_KEYS = gen_gamedata.world_keys()
 # The map's buildings that carry a star label, and the star total each counts towards (None: the
 # first building's label, which counts to 22 by itself).
-BUILDING_LABELS = [("Image1", None), ("Image3", 100), ("Image5", 200)]
+BUILDING_LABELS = [("Image1", None), ("Image3", WORLDS[3][2]), ("Image5", WORLDS[4][2])]
 # The buffet screen's hints, by index; the last is the gifted tickets' hint, shown once by itself.
 BUFFET_HINTS = ["Serve as long as you can: one mistake ends the table.", "Each play costs one ticket.",
                 "Your best number of customers served at this table.", "Here are 3 free tickets to start!"]

@@ -56,7 +56,8 @@ const Install kInstalls[] = {{"FreshInstall", false}, {"AfterEarlierBands", true
 class BakeryTutorialTest : public BurgerBakeryTest, public ::testing::WithParamInterface<Install> {};
 
 // Level 41: the bun button refuses taps until its bubble, 3 s in; a fresh installation then learns
-// the patty and its stove as well, which the first restaurant taught otherwise. Three plain burgers.
+// the patty and its stove as well, which the first restaurant taught otherwise. A plain burger, a
+// cold drink and a plain burger.
 TEST_P(BakeryTutorialTest, TheFirstPlayOfLevelFortyOneFollowsItsBubbles) {
   const bool taught = GetParam().afterEarlierBands;
   if (taught) taughtEarlierBands();
@@ -78,18 +79,20 @@ TEST_P(BakeryTutorialTest, TheFirstPlayOfLevelFortyOneFollowsItsBubbles) {
     expectBubbleOver(2, "PattyStove0");
   tapCooked("PattyStove0");
   servePlate("PattyPlate0", "A1");
-  for (int n = 0; n < 2; ++n) {
-    tapOnScreen("BunButton");
-    tapOnScreen("PattySource");
-    tapCooked("PattyStove0");
-    for (int bubble : {0, 1, 2}) EXPECT_FALSE(isShown("TutorialBubble" + std::to_string(bubble))) << bubble;
-    servePlate("PattyPlate0", "A1");
-  }
+  // The cold drink's bubble over its jug as its customer orders it.
+  ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble4"); }, 20)) << "no bubble over the juice jug";
+  expectBubbleOver(4, "Juicer");
+  serveGlass("Glass0", "D1");
+  tapOnScreen("BunButton");
+  tapOnScreen("PattySource");
+  tapCooked("PattyStove0");
+  for (int bubble : {0, 1, 2}) EXPECT_FALSE(isShown("TutorialBubble" + std::to_string(bubble))) << bubble;
+  servePlate("PattyPlate0", "A1");
   expectShippedWon();
 }
 
 // Level 61: the cake source's bubble 4 s in; the oven refuses taps until the cake is done, the cream
-// until the cake lies on its plate. Three cakes, one of each cream.
+// until the cake lies on its plate. A cake, a coffee and a waffle.
 TEST_P(BakeryTutorialTest, TheFirstPlayOfLevelSixtyOneFollowsItsBubbles) {
   if (GetParam().afterEarlierBands) {
     taughtEarlierBands();
@@ -118,12 +121,14 @@ TEST_P(BakeryTutorialTest, TheFirstPlayOfLevelSixtyOneFollowsItsBubbles) {
   tapOnScreen("CreamYellowAdOn");
   expectBubbleOver(8, "CakePlate0");
   servePlate("CakePlate0", "C1");
-  for (const auto& [id, cream] : {std::pair{"C2", "CreamRedAdOn"}, std::pair{"C3", "CreamPurpleAdOn"}}) {
-    tapOnScreen("CakesSource");
-    tapCooked("CakeStove0");
-    tapOnScreen(cream);
-    servePlate("CakePlate0", id);
-  }
+  // The cake plate leads on to the coffee, the coffee jug to the waffle.
+  ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble6"); }, 8)) << "no bubble over the coffee jug";
+  expectBubbleOver(6, "CoffeeJuicer");
+  serveGlass("CoffeeMug0", "D2");
+  ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble9"); }, 20)) << "no bubble over the waffle iron";
+  expectBubbleOver(9, "WafleJuicer1");
+  tapOnScreen("Wafle0");  // the raw waffle goes into its iron
+  serveGlass("Wafle0", "W1");
   expectShippedWon();
 }
 

@@ -72,7 +72,8 @@ class FirstRestaurantTest : public LevelTest {
 };
 
 // A fresh installation's first job: the platter bread, the coconut and their bubbles come one after
-// another, each taught object refusing taps until its bubble shows; the burger in between; won.
+// another, each taught object refusing taps until its bubble shows, one customer for each, and a
+// last platter; won.
 TEST_F(FirstRestaurantTest, TheFirstPlayOfLevelOneFollowsItsBubbles) {
   playShipped(1, 0, "IndianTables");
   EXPECT_TRUE(refusesTaps("PlatterBreadSource"));
@@ -108,16 +109,7 @@ TEST_F(FirstRestaurantTest, TheFirstPlayOfLevelOneFollowsItsBubbles) {
   expectBubbleOver(16, "NarialPlate0");
   EXPECT_TRUE(componentOf<DishPlate>("NarialPlate0")->isMainItemPlaced);
 
-  // The burger's own bubbles: the patty source after the buns, the stove when the patty is done.
-  tapOnScreen("BunButton");
-  expectBubbleOver(1, "PattySource");
-  tapOnScreen("PattySource");
-  ASSERT_TRUE(waitFor([&] { return stove("PattyStove0").hasDoneCook; }, 15));
-  expectBubbleOver(2, "PattyStove0");
-  tapCooked("PattyStove0");
-  ASSERT_TRUE(waitFor([&] { return someoneWaitsFor("A1"); })) << "nobody came for A1";
-  tapOnScreen("PattyPlate0");
-  EXPECT_TRUE(componentOf<PattyPlate>("PattyPlate0")->isSentToCustomer);
+  serve("NarialPlate0", "N1");
 
   // The last platter, with every step done: no bubble comes back.
   tapOnScreen("PlatterBreadSource");

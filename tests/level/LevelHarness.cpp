@@ -21,6 +21,7 @@
 #include "scenes/RestaurantScene.h"
 #include "cooking/Stove.h"
 #include "serving/DishPlate.h"
+#include "stations/JugGlass.h"
 #include "services/CustomAnalytics.h"
 #include "services/RemoteValues.h"
 
@@ -387,6 +388,16 @@ void LevelTest::servePlate(const std::string& plateName, const std::string& id) 
   tapOnScreen(plateName);
   ASSERT_TRUE(plate->isSentToCustomer) << id << " was not taken";
   ASSERT_TRUE(waitFor([&] { return plate->gameObject()->activeInHierarchy() && !plate->isMainItemPlaced; }, 5));
+}
+
+void LevelTest::serveGlass(const std::string& glass, const std::string& id) {
+  ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
+  auto* item = componentOf<JugGlass>(glass);
+  ASSERT_NE(item, nullptr) << glass;
+  ASSERT_TRUE(waitFor([&] { return item->isFilled; }, 20)) << glass << " was never filled";
+  seconds(0.8);  // the full glass grows into view first
+  tapOnScreen(glass);
+  ASSERT_TRUE(item->isSentToCustomer) << id << " was not taken";
 }
 
 void LevelTest::playShipped(int level, int subLevel, const std::string& scene) {

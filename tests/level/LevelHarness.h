@@ -120,6 +120,8 @@ class LevelTest : public EngineTest {
   void tapCooked(const std::string& stoveName);
   // The plate tapped once its customer waits for that dish; it comes home empty.
   void servePlate(const std::string& plateName, const std::string& id);
+  // A jug's glass (or cup, bowl, waffle) tapped once its customer waits and it is full.
+  void serveGlass(const std::string& glass, const std::string& id);
 
   // ---- Shipped levels
   // The shipped sub-level (from 0) as the map leaves it in the economy object, in its scene; the

@@ -43,6 +43,7 @@
 #include "level/Customer.h"
 #include "level/LevelHarness.h"
 #include "level/PowerUp.h"
+#include "level/SceneCheck.h"
 #include "level/Tutorial.h"
 #include "level/UiMAnager.h"
 #include "platform/Image.h"
@@ -112,29 +113,7 @@ namespace {
 const std::map<std::string, const char*> kNotYet = {
 };
 
-// ---- Levels and scenes
-
-struct Band {
-  int first, last, buffet;
-};
-constexpr Band kBands[] = {{1, 20, 146}, {21, 40, 147}, {41, 60, 148}, {61, 100, 149}, {101, 145, 150}};
-
-int bandOf(int level) {
-  for (int b = 0; b < 5; ++b)
-    if ((level >= kBands[b].first && level <= kBands[b].last) || level == kBands[b].buffet) return b + 1;
-  return 0;
-}
-
-// The scene each level loads.
-std::string sceneOf(int level) {
-  if (level <= 20) return "IndianTables";
-  if (level <= 40) return "SeaFood";
-  if (level <= 100) return "BurgerBakeryTables";
-  if (level <= 145) return "SeaFood";
-  if (level == 146) return "IndianTableBuffet";
-  if (level == 148 || level == 149) return "BurgerBakeryTablesBuffet";
-  return "SeaFoodBuffet";
-}
+// ---- Levels and scenes (the scene each level loads and the bands: level/SceneCheck.h)
 
 bool isTutorialLevel(int level) {
   const auto& levels = GameConstants::levelNumberForTutorial;
@@ -145,16 +124,6 @@ bool isPlaceholder(const std::string& name) { return name.rfind("CounterSpot", 0
 
 // ---- The tutorial steps
 
-using Is = std::function<bool(const GameObject&)>;
-
-template <typename T>
-Is has() {
-  return [](const GameObject& o) { return o.getComponent<T>() != nullptr; };
-}
-template <typename... T>
-Is hasAny() {
-  return [](const GameObject& o) { return ((o.getComponent<T>() != nullptr) || ...); };
-}
 // The burger station's bun button, which shows the bun halves on a burger plate.
 Is bunButton() {
   return [](const GameObject& o) { return o.name() == "BunButton"; };
@@ -433,36 +402,6 @@ const std::vector<Step>& steps() {
 
 // ---- What a level shows
 
-// What each open glass of a jug station gives, by its class.
-const std::pair<Is, const char*> kGlassDrinks[] = {
-    {has<Glass>(), "JUICE"},          {has<LemonDrinkGlass>(), "LEMON_DRINK"}, {has<Coffee>(), "COFFEE_MUG"},
-    {has<JuiceGlass>(), "BREAKFAST_JUICE"}, {has<CoffeeGlass>(), "BREAKFAST_COFFEE"}, {has<SoupGlass>(), "SOUP"},
-    {has<Wafle>(), "WAFFLE"},
-};
-
-// The order names a shown object gives: counter sources and add-ons by their order name, unlocked
-// plates by theirs, and glasses by their drink (a jug serves only through its glasses); a dessert
-// maker, a drink machine and a dish maker give theirs whole, by product id.
-void addGiven(const GameObject& o, std::set<std::string>& given, std::set<std::string>& made) {
-  const ProductsGame& catalogue = *ProductsGame::instance;
-  if (o.getComponent<CakeMaker>()) made.insert(catalogue.cake_ID());
-  if (o.getComponent<PieMaker>()) made.insert(catalogue.pie_ID());
-  if (o.getComponent<Jicer_Soda_Manager>()) made.insert(catalogue.glass_Soda_ID());
-  if (o.getComponent<Chatti_Lassi>()) made.insert(catalogue.glass_Lassi_ID());
-  if (o.getComponent<SugerCaneMachine>()) made.insert(catalogue.glass_Suger_Can_ID());
-  if (o.getComponent<CoffeeMachine>()) made.insert(catalogue.coffee_ID());
-  if (o.getComponent<Tandoor>()) made.insert(catalogue.nan_ID());
-  if (o.getComponent<GolGappyMaker>()) made.insert(catalogue.golGappy_ID());
-  if (o.getComponent<HummusMaking>()) made.insert(catalogue.hummus_ID());
-  if (const auto* item = o.getComponent<TappingItems>(); item && !item->nameOfItem.empty())
-    given.insert(item->nameOfItem);
-  if (const auto* plate = o.getComponent<Plate>(); plate && !plate->isLocked && !plate->nameOfItem.empty())
-    given.insert(plate->nameOfItem);
-  if (const auto* glass = o.getComponent<JugGlass>(); glass && !glass->isLocked)
-    for (const auto& [is, drink] : kGlassDrinks)
-      if (is(o)) given.insert(drink);
-}
-
 // Names of the scene's own objects; the customer figures are copies of one template, whose parts
 // share their names on purpose.
 void countNames(GameObject* o, std::map<std::string, int>& names) {
@@ -471,10 +410,6 @@ void countNames(GameObject* o, std::map<std::string, int>& names) {
   for (GameObject* child : o->children()) countNames(child, names);
 }
 
-void walk(GameObject* o, const std::function<void(GameObject&)>& visit) {
-  visit(*o);
-  for (GameObject* child : o->children()) walk(child, visit);
-}
 
 // One started level, as far as the check reads it.
 struct Look {
@@ -530,11 +465,8 @@ class SceneCheckTest : public LevelTest {
         for (const auto& row : e.levelDataList) ordered.insert(row.begin(), row.end());
       }
       if (!e.initializeData(level, 2)) continue;  // started off its tutorial sub-level: taps as in the scene
-      std::ostringstream key;
-      key << scene << '|' << e.gpNumber << '|' << (bandOf(level) == 1 ? (level >= 10) + (level >= 3) : 0);
-      for (int32_t p : e.unlockItemNumbers) key << ',' << p;
-      if (key.str() != lastKey) {
-        lastKey = key.str();
+      if (const std::string key = shownSetUpKey(level); key != lastKey) {
+        lastKey = key;
         LogCapture log;
         startLevel(scene);
         frames(2);

@@ -12,7 +12,6 @@
 #include "data/ItemsEconomy.h"
 #include "level/LevelHarness.h"
 #include "serving/DishPlate.h"
-#include "stations/JugGlass.h"
 
 namespace zestoria::test {
 namespace {
@@ -44,21 +43,11 @@ class SeaFoodRestaurantTest : public LevelTest {
     tapOnScreen(source);
     tapCooked(stoveName);
   }
-  // A jug's glass, tapped once it is full.
-  void serveGlass(const std::string& glass, const std::string& id) {
-    ASSERT_TRUE(waitFor([&] { return someoneWaitsFor(id); })) << "nobody came for " << id;
-    auto* item = componentOf<JugGlass>(glass);
-    ASSERT_NE(item, nullptr) << glass;
-    ASSERT_TRUE(waitFor([&] { return item->isFilled; }, 20)) << glass << " was never filled";
-    seconds(0.8);  // the full glass grows into view first
-    tapOnScreen(glass);
-    ASSERT_TRUE(item->isSentToCustomer) << id << " was not taken";
-  }
 };
 
 // The grill's first job on an installation that played the first restaurant: the prawn, then the
-// breakfast fish, the lemon drink and the soup, each taught object refusing taps until its bubble
-// shows over it; won.
+// breakfast fish, the lemon drink and the soup, one customer each, each taught object refusing taps
+// until its bubble shows over it; won.
 TEST_F(SeaFoodRestaurantTest, TheFirstPlayOfLevelTwentyOneFollowsItsBubbles) {
   taughtFirstRestaurant();
   playShipped(21, 0, "SeaFood");
@@ -92,18 +81,23 @@ TEST_F(SeaFoodRestaurantTest, TheFirstPlayOfLevelTwentyOneFollowsItsBubbles) {
   for (const char* addOn : {"FishSaladAdOn", "FishKetchup", "FishMustard"}) tapOnScreen(addOn);
   servePlate("FishChinesePlate0", "F4");
 
-  // The lemon drink's bubble over its jug 6 s after the fish. The soup's step comes 6.5 s after the
-  // drink is served, by when this last customer has ended the job: it waits for the next play.
+  // The lemon drink's bubble over its jug 6 s after the fish; the soup's over its button 6.5 s after
+  // the drink is served, and over the bowl the pot fills.
   ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble15"); }, 8));
   expectBubbleOver(15, "LemonDrinkJuicer");
   serveGlass("LemonGlass0", "D6");
+  ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble14"); }, 8));
+  expectBubbleOver(14, "SoupButton");
+  tapOnScreen("SoupButton");
+  ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble22"); }, 20)) << "no bubble over the bowl";
+  expectBubbleOver(22, "SoupBowl0");
+  serveGlass("SoupBowl0", "S1");
   expectShippedWon();
-  EXPECT_EQ(storedInt(C::Soupturial), 0);
 }
 
 // The breakfast table's first job on an installation that played the earlier bands: the egg's
-// bubbles over its source, stove, bread and plate, each taught object refusing taps until then; the
-// pancake's bubble after the first serve; won.
+// bubbles over its source, stove, bread and plate, each taught object refusing taps until then; then
+// the pancake's, the breakfast juice's and the coffee's, one customer each; won.
 TEST_F(SeaFoodRestaurantTest, TheFirstPlayOfLevelHundredAndOneFollowsItsBubbles) {
   taughtFirstRestaurant();
   taughtGrill();
@@ -132,13 +126,19 @@ TEST_F(SeaFoodRestaurantTest, TheFirstPlayOfLevelHundredAndOneFollowsItsBubbles)
   ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble4"); }, 4));
   expectBubbleOver(4, "PanCakeSource");
   EXPECT_TRUE(reachableByTap("PanCakeSource"));
-
-  cook("EggSource", "EggStove0");
-  for (const char* addOn : {"BreadAdOn", "ButterAdOn"}) tapOnScreen(addOn);
-  servePlate("EggPlate0", "E2");
-  cook("EggSource", "EggStove0");
-  tapOnScreen("BreadAdOn");
-  servePlate("EggPlate0", "E1");
+  tapOnScreen("PanCakeSource");
+  ASSERT_TRUE(waitFor([&] { return stove("PanCakeStove0").hasDoneCook; }, 15));
+  expectBubbleOver(5, "PanCakeStove0");
+  tapCooked("PanCakeStove0");
+  expectBubbleOver(6, "PanCakePlate0");
+  servePlate("PanCakePlate0", "P1");
+  // The pancake plate leads on to the breakfast juice, the juice jug to the coffee cup.
+  ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble7"); }, 8)) << "no bubble over the juice glass";
+  expectBubbleOver(7, "BreakFastGlass0");
+  serveGlass("BreakFastGlass0", "D3");
+  ASSERT_TRUE(waitFor([&] { return isShown("TutorialBubble8"); }, 20)) << "no bubble over the coffee cup";
+  expectBubbleOver(8, "BreakFastCup0");
+  serveGlass("BreakFastCup0", "D4");
   expectShippedWon();
 }
 

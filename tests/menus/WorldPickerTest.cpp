@@ -105,7 +105,7 @@ TEST_F(WorldPickerTest, TheBuildingLabelsShowTheStarsOverTheirGoal) {
   EXPECT_EQ(label("Image3Keys"), "30/100");
   map().activeScrolView(4);
   step();
-  EXPECT_EQ(label("Image5Keys"), "30/200");
+  EXPECT_EQ(label("Image5Keys"), "30/160");
 }
 
 }  // namespace
