@@ -208,6 +208,23 @@ TEST_P(ShippedTranslation, KeepsAnEnglishValueOnlyWhereItsListAllowsIt) {
                                     << GetParam().resource << ".txt)";
 }
 
+// The numbers a text states ("40 Seconds", "Level 5", "x2") are the game's, whatever the language.
+TEST_P(ShippedTranslation, KeepsEveryNumberOfTheEnglishText) {
+  std::map<std::string, std::string> translated;
+  for (const Item& item : file().items) translated[item.key] = item.value;
+  for (const Item& item : english().items) {
+    if (!translated.count(item.key)) continue;
+    const std::string& value = item.value;
+    for (size_t at = value.find_first_of("0123456789"); at != std::string::npos;) {
+      const size_t end = std::min(value.find_first_not_of("0123456789", at), value.size());
+      const std::string number = value.substr(at, end - at);
+      EXPECT_NE(translated[item.key].find(number), std::string::npos)
+          << "\"" << item.key << "\" lost its " << number << ": " << translated[item.key];
+      at = value.find_first_of("0123456789", end);
+    }
+  }
+}
+
 TEST_P(ShippedTranslation, EveryLetterHasItsGlyphInTheFontThatDrawsIt) {
   for (Script script : {Script::Latin, GetParam().script})
     if (!fs::exists(fontFile(script))) GTEST_SKIP() << fontFile(script) << " is not installed (see docs/desktop.md)";
