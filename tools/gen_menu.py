@@ -307,6 +307,19 @@ def buffet_target_screen():
 # ---- The kitchen upgrade shop: its window with five rack pages of cards, the page arrows, the
 # first-purchase hand, the buy dialog and the unlock notice. The shop's component sits on its layer.
 
+# The cards' hint and marker: a ribbon across the top of the card saying "recommended" in the loaded
+# language, with assets/sprites.json's pictures by language index.
+RECOMMEND_PICTURES = ["recommendEn", "recommendJa", "recommendKo", "recommendId", "recommendTh", "recommendTr",
+                      "recommendRu"]
+
+
+def recommend_ribbon(card, pos, size):
+    return {"name": f"{card}Hint", "position": pos, "size": size, "sprite": "recommendRibbon", "tap": False,
+            "active": False, "children": [
+                {"name": f"{card}HintWord", "size": [size[0] - 10, size[1] - 4], "sprite": RECOMMEND_PICTURES[0],
+                 "tap": False}]}
+
+
 UPGRADE_SHOP_SPRITES = {
     "upgradeSlot": {"shape": "roundrect", "color": "#FFE7B3", "size": [250, 330]},
     "upgradeBox": {"emoji": "📦", "size": [150, 150]},
@@ -314,7 +327,7 @@ UPGRADE_SHOP_SPRITES = {
     "upgradeDosaStove2": {"emoji": "🍳", "tint": "#FFE0B0", "size": [150, 150]},
     "upgradeDosaStove3": {"emoji": "🍳", "tint": "#FFC870", "size": [150, 150]},
     "upgradeBadge": {"emoji": "✅", "size": [64, 64]},
-    "upgradeMarker": {"emoji": "⭐", "size": [56, 56]},
+    "recommendRibbon": {"shape": "roundrect", "color": "#E4572E", "size": [150, 28]},
     "arrowNext": {"emoji": "▶", "size": [90, 90]},
     "arrowBack": {"emoji": "◀", "size": [90, 90]},
     "iconCoinsSmall": {"emoji": "🪙", "size": [48, 48]},
@@ -625,8 +638,7 @@ def price_card(name, index, caption):
                          label(f"{name}PriceText", [15, 0], [100, 34], "", 24)]},
                      {"name": f"{name}Badge", "position": [0, -80], "size": [36, 36], "sprite": "upgradeBadge",
                       "tap": False, "active": False},
-                     {"name": f"{name}Hint", "position": [40, 36], "size": [32, 32], "sprite": "upgradeMarker",
-                      "tap": False, "active": False}]}]}
+                     recommend_ribbon(name, [0, 37], [130, 24])]}]}
 
 
 def price_card_grid(page):
@@ -669,8 +681,7 @@ def upgrade_card(name, slot, caption):
                          label(f"{name}PriceText", [18, 0], [110, 40], "", 26)]},
                      {"name": f"{name}Badge", "position": [0, -96], "size": [40, 40], "sprite": "upgradeBadge",
                       "tap": False, "active": False},
-                     {"name": f"{name}Hint", "position": [44, 44], "size": [40, 40], "sprite": "upgradeMarker",
-                      "tap": False, "active": False}]}]}
+                     recommend_ribbon(name, [0, 39], [150, 28])]}]}
 
 
 def upgrade_rack(page):
@@ -1479,7 +1490,8 @@ def components():
         {"object": "BalloonRelease", "component": "FlyingBloons", "baloon1": "BalloonRed", "baloon2": "BalloonSmall"},
         {"object": "AchievementManager", "component": "achievementManager"},
         {"object": "GameCenterDialogue", "component": "AchievmentAndLeaderBoard"},
-    ]
+    ] + [{"object": f"{name}HintWord", "component": "LocalizedTextRecommend", "recommended": RECOMMEND_PICTURES}
+         for name in [card[0] for card in UPGRADE_CARDS] + [card[0] for card in PRICE_CARDS]]
 
 
 # Scene downloads: built by the menu only when the "contentSource" setting names a content folder
@@ -1593,6 +1605,7 @@ TRANSLATED = {
     "LanguageTitle", "SplashLine",
     "RewardedPopupText", "RewardedPopupClose", "RewardedCoinsText", "RewardedCoinsClose", "LanguageSelectionText",
     "LanguageSelectionClose", "OldUsersText", "OldUsersOk", "ComingUpTitle", "ComingUpText", "ComingUpClose",
+    "EnergyClose", "UpgradeInfoClose", "WorldButtonsClose", "UnlockedLevelClose",
 } | {f"WhatsNew{part}{i}" for part in ("Title", "Text", "Next") for i in range(4)}
 
 

@@ -9,6 +9,8 @@
 #include "menus/BeeMovement.h"
 #include "menus/FlipCharacter.h"
 #include "menus/FlyingBloons.h"
+#include "menus/LocalizationManager.h"
+#include "menus/LocalizedTextRecommend.h"
 #include "menus/MoveBeeGolden.h"
 #include "menus/MoveBees.h"
 #include "menus/PathGeneratorBazier.h"
@@ -75,6 +77,15 @@ void attachBalloonFlight(GameObject* object, const JsonNode& entry, SceneObjectR
   if (auto seconds = entry.member("seconds").asDouble()) flight->seconds = static_cast<float>(*seconds);
 }
 
+// A picture per language, by language index: a list of another length would show the wrong one.
+void attachRecommend(GameObject* object, const JsonNode& entry, SceneObjectReader& reader) {
+  auto* badge = object->addComponent<LocalizedTextRecommend>();
+  badge->recommended = readTexts(entry.member("recommended"));
+  if (badge->recommended.size() != LocalizationManager::languages().size())
+    Log::error(str(reader.logLabel(), ": ", entry.path(), " lists ", badge->recommended.size(),
+                   " pictures, not one for each of the ", LocalizationManager::languages().size(), " languages."));
+}
+
 const std::map<std::string, Attach>& attachers() {
   static const std::map<std::string, Attach> kAttachers = {
       {"StreamVideo", attachStreamVideo},
@@ -85,6 +96,7 @@ const std::map<std::string, Attach>& attachers() {
       {"FlipCharacter", plain<FlipCharacter>()},
       {"FlyingBloons", attachBalloons},
       {"BalloonFlight", attachBalloonFlight},
+      {"LocalizedTextRecommend", attachRecommend},
       {"achievementManager", plain<achievementManager>()},
       {"AchievmentAndLeaderBoard", plain<AchievmentAndLeaderBoard>()},
   };

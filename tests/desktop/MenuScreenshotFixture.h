@@ -10,6 +10,7 @@
 
 #include "DesktopWindow.h"
 #include "Letterbox.h"
+#include "Picture.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -23,10 +24,6 @@
 #include "services/RemoteValues.h"
 
 namespace zestoria::test {
-
-struct Rgb {
-  int r, g, b;
-};
 
 class ScreenshotMenuTest : public ::testing::Test {
  protected:

@@ -176,6 +176,25 @@ TEST_F(UpgradeShopTest, CardsAreMarkedFromMapLevelNine) {
   EXPECT_TRUE(isShown("FishStoveUpgradeHint"));
 }
 
+// The marker says "recommended" in the language the player chose.
+TEST_F(UpgradeShopTest, TheMarkerIsThePictureOfTheLoadedLanguage) {
+  const std::pair<const char*, const char*> cases[] = {{"localizedText_en.json", "recommendEn"},
+                                                       {"localizedText_korean.json", "recommendKo"}};
+  for (const auto& [file, picture] : cases) {
+    SCOPED_TRACE(file);
+    onTheMap();
+    Prefs::setString("isSelectedSelected", file);
+    nextRun();
+    skipSplash();
+    setCoins(5000);
+    openShopOn(9);
+    ASSERT_TRUE(isShown("FishStoveUpgradeHint"));
+    EXPECT_EQ(object("FishStoveUpgradeHintWord")->getComponent<Image>()->sprite(), picture);
+    leaveShop();
+  }
+  GameConstants::selectedLanguage = 0;
+}
+
 // The exclamation mark on the upgrade button moves only for a card of the loaded level's table.
 TEST_F(UpgradeShopTest, TheExclamationMarkIsForCardsOfTheLevelsTable) {
   onTheMap();
