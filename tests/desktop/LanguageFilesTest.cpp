@@ -42,7 +42,7 @@ const Language kTranslations[] = {
     {"localizedText_indonesia", Script::Latin, Spacing::Around},
     {"localizedText_thai", Script::Thai, Spacing::Free},
     {"localizedText_turkish", Script::Latin, Spacing::Around},
-    {"localizedText_russia", Script::Latin, Spacing::Around},
+    {"localizedText_russia", Script::Latin, Spacing::BeforeOnly},
 };
 
 void PrintTo(const Language& language, std::ostream* out) { *out << language.resource; }
@@ -142,7 +142,7 @@ class ShippedTranslation : public ::testing::TestWithParam<Language> {
  protected:
   void SetUp() override {
     ASSERT_TRUE(english().present && english().problems.empty()) << "the English file must load first";
-    if (!file().present) GTEST_SKIP() << "assets/" << GetParam().resource << ".json is not written yet";
+    ASSERT_TRUE(file().present) << "assets/" << GetParam().resource << ".json is missing";
   }
   const LanguageFile& file() {
     static std::map<std::string, LanguageFile> files;

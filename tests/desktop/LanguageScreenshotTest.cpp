@@ -118,7 +118,7 @@ class ScreenshotLanguages : public ::testing::Test {
 // A player who chose the language and answered the consent opens the game on the map, where
 // today's gift waits in that language.
 TEST_F(ScreenshotLanguages, TheMapOpensInTheChosenLanguage) {
-  const char* const languages[] = {"localizedText_japanes.json"};
+  const char* const languages[] = {"localizedText_japanes.json", "localizedText_thai.json", "localizedText_russia.json"};
   for (const std::string file : languages) {
     SCOPED_TRACE(file);
     fs::remove(dir / "saves.sqlite");
