@@ -783,6 +783,7 @@ def level_start_values():
 
 
 LEVEL_START_TRANSLATED = {
+    "WorldButtonsTitle", "StarsNeededCaption",
     "UpgradeButton", "TargetContentText", "LevelObjectivePopup", "TargetUpgradeHint",
     "TargetBoostHint", "BuffetTargetTitle", "BuffetTargetText", "ObjectiveTitle", "ObjectiveCloseButton",
     "ObjectivePlayButton", "UpgradeTitle", "UpgradeContinue",

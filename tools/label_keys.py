@@ -75,7 +75,14 @@ CODE_KEYS = [
     ("Tip: Serve quickly to build a combo", "download tip"),
     ("Tip: Take food off the stove before it burns", "download tip"),
     ("Tip: Upgrades make your kitchen faster", "download tip"),
+    # Texts written by code in place of a number.
+    ("Free", "upgrade card price, free first step"),
+    ("2x Coins", "level end video offer, doubled coins"),
+    ("Coins", "level end video offer, after the amount"),
 ]
+
+# Members of scene data whose strings code writes into a label (the daily bonus's prize texts).
+DATA_TEXT_MEMBERS = ("dailyBonusPrices",)
 
 MARKS = ("text", "assets")
 
@@ -110,6 +117,8 @@ def scene_keys(scenes_dir):
                     if isinstance(node.get("name"), str):
                         marked.add(node["name"])
                 for member, value in node.items():
+                    if member in DATA_TEXT_MEMBERS and isinstance(value, list):
+                        keys.extend(v for v in value if isinstance(v, str) and v)
                     if member == "set" and isinstance(value, dict):
                         overrides.extend(value.items())
                     walk(value, f"{where}.{member}")

@@ -9,6 +9,7 @@
 #include "level/DialogTweens.h"
 #include "level/GameManager.h"
 #include "level/UiMAnager.h"
+#include "menus/LocalizationManager.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
@@ -77,7 +78,8 @@ SoundManager* sound() { return SoundManager::instance.get(); }
 ItemsEconomy* economy() { return ItemsEconomy::instance.get(); }
 
 std::string offerText(const ItemsEconomy::VideoCoins& offer) {
-  return offer.doubles ? "2x Coins" : std::to_string(offer.coins) + " Coins";
+  return offer.doubles ? LocalizationManager::textFor("2x Coins")
+                       : std::to_string(offer.coins) + " " + LocalizationManager::textFor("Coins");
 }
 
 int32_t videoReward(int32_t levelCoins) {

@@ -192,4 +192,12 @@ std::optional<std::string> LocalizationManager::lookUp(const std::string& key) {
   return instance->GetLocalizedValue(key);
 }
 
+std::string LocalizationManager::textFor(const std::string& key) {
+  if (!instance.alive() || !instance->isLoad) return key;
+  auto it = instance->localizedText.find(key);
+  if (it != instance->localizedText.end()) return it->second;
+  Log::warning(str("Languages: no text for '", key, "' in the loaded file; it shows in English."));
+  return key;
+}
+
 }  // namespace zestoria

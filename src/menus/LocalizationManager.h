@@ -69,6 +69,9 @@ class LocalizationManager final : public Component {
   // The registered manager's text for key, or nothing when no manager runs (a level scene built
   // alone): the label components then keep the text they have.
   static std::optional<std::string> lookUp(const std::string& key);
+  // For code that writes a text of its own into a label: the loaded language's text, else the
+  // English key (no manager, nothing loaded yet, or a key the file lacks), never the missing-text line.
+  static std::string textFor(const std::string& key);
 
  private:
   // Reads one language file into the table; false, with a log line, when it cannot be used.

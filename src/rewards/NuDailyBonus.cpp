@@ -4,6 +4,7 @@
 #include "data/ItemsEconomy.h"
 #include "data/StoredTimeStamp.h"
 #include "level/DialogTweens.h"
+#include "menus/LocalizationManager.h"
 #include "menus/MainMenuUI.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -65,6 +66,7 @@ int64_t NuDailyBonus::lastOpening() {
 NuDailyBonus::NuDailyBonus() {
   bindInvoke("BonusforTommorrow", &NuDailyBonus::BonusforTommorrow);
   bindInvoke("ShowPopupMessege", &NuDailyBonus::ShowPopupMessege);
+  bindInvoke("translateRewardText", &NuDailyBonus::translateRewardText);
 }
 
 void NuDailyBonus::awake() {
@@ -132,8 +134,15 @@ void NuDailyBonus::ShowPopupMessege() { show(CharacterMsgs, 0, true); }
 void NuDailyBonus::setRewardOnOffer(int32_t day) {
   const size_t index = static_cast<size_t>(day - 1);
   if (claimRewardImage && index < reward.size()) claimRewardImage->setSprite(reward[index]);
-  if (TextReward && index < price.size())
-    if (Text* label = TextReward->getComponent<Text>()) label->setText(price[index]);
+  if (index >= price.size()) return;
+  rewardTextKey_ = price[index];
+  translateRewardText();
+  if (LocalizationManager::instance.alive() && !LocalizationManager::instance->isLoad) invoke("translateRewardText", 0);
+}
+
+void NuDailyBonus::translateRewardText() {
+  if (TextReward)
+    if (Text* label = TextReward->getComponent<Text>()) label->setText(LocalizationManager::textFor(rewardTextKey_));
 }
 
 void NuDailyBonus::giveReward() {

@@ -75,6 +75,11 @@ class NuDailyBonus final : public Component {
   void showClaimedPose();
   void claim(bool doubled);
   void setRewardOnOffer(int32_t day);
+  // The prize text again in the loaded language: the bonus fills it at its start, before the
+  // language manager's start has loaded the stored language.
+  void translateRewardText();
+
+  std::string rewardTextKey_;
 };
 
 }  // namespace zestoria

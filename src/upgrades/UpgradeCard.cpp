@@ -5,6 +5,7 @@
 #include "data/GameConstants.h"
 #include "data/ItemsEconomy.h"
 #include "menus/LevelManager.h"
+#include "menus/LocalizationManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -157,7 +158,7 @@ void UpgradeCard::changeStatusOfUpgradeItem(bool finished) {
     if (Image* badge = finishUpgradeImage.get()) badge->gameObject()->setActive(false);
     if (Text* label = coinsInfoText.get()) {
       label->gameObject()->setActive(true);
-      label->setText(row_->showsFree && unlockedNumber == 1 ? kFreeText : std::to_string(priceOfUpgrade));
+      label->setText(row_->showsFree && unlockedNumber == 1 ? LocalizationManager::textFor(kFreeText) : std::to_string(priceOfUpgrade));
     }
     isUpgradedComplete = false;
   }

@@ -92,6 +92,18 @@ TEST_F(LocalizationManagerTest, EachLanguageFileSelectsItsResourceAndIndex) {
   }
 }
 
+// Texts code writes itself (a prize, a price) are never the missing-text line: English until a
+// file is loaded and for a key the file lacks.
+TEST_F(LocalizationManagerTest, CodeWrittenTextsFallBackToTheirEnglishKey) {
+  EXPECT_EQ(LocalizationManager::textFor("Shop"), "Shop");  // no manager runs
+  Menu menu = makeMenu();
+  step();
+  EXPECT_EQ(LocalizationManager::textFor("Shop"), "Shop");  // nothing loaded yet
+  menu.manager->LoadLocalizedText("localizedText_korean.json");
+  EXPECT_EQ(LocalizationManager::textFor("Shop"), "상점");
+  EXPECT_EQ(LocalizationManager::textFor("300 Coins"), "300 Coins");
+}
+
 TEST_F(LocalizationManagerTest, KoreanLoadsItsResourceStoresItsNameAndTranslatesTheMenu) {
   Menu menu = makeMenu();
   step();

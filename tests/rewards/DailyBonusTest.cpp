@@ -69,6 +69,18 @@ TEST_F(DailyBonusTest, TheFirstRunOpensDayOneWithoutTheWheel) {
   EXPECT_EQ(reminders(), 1u);
 }
 
+// The bonus fills its prize text before the stored language is loaded; it still shows translated.
+TEST_F(DailyBonusTest, ThePrizeTextIsInTheStoredLanguage) {
+  returningPlayer();
+  Prefs::setString("isSelectedSelected", "localizedText_korean.json");
+  Prefs::setInt("CurrentDay", 3);
+  lastOpeningHoursAgo(25);
+  loadMenu();
+  skipSplash();
+  ASSERT_TRUE(isShown("DailyBonusPanel"));
+  EXPECT_EQ(label("DailyBonusReward"), "20 보석");
+}
+
 // Day 3 pays 20 gems, moves on to day 4 and previews it a second later.
 TEST_F(DailyBonusTest, AClaimPaysTheDayAndPreviewsTheNextOne) {
   openOnDay(3);
