@@ -8,6 +8,10 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "serving/Plate.h"
+#include "cooking/Stove.h"
+#include "stations/CoffeeMachine.h"
+#include "stations/JugStation.h"
+#include "stations/Wafle.h"
 #include "upgrades/KitchenCardClasses.h"
 #include "upgrades/PlateCardRows.h"
 #include "upgrades/StoveCardRows.h"
@@ -34,8 +38,58 @@ void collectTapTargets(GameObject* o, std::vector<GameObject*>& out) {
   for (size_t i = 0; i < o->childCount(); ++i) collectTapTargets(o->child(i), out);
 }
 
+struct Box {
+  Vec2 low, high;
+  Vec2 centre() const { return {(low.x + high.x) / 2, (low.y + high.y) / 2}; }
+  bool holds(Vec2 p) const { return p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y; }
+  // One standing on the other: either holds the other's centre. Neighbours in adjoining rows may
+  // share a sliver of their edges.
+  bool standsOn(const Box& o) const { return holds(o.centre()) || o.holds(centre()); }
+};
+Box drawnBox(const GameObject& o) {
+  const RectTransform& t = o.transform();
+  const Vec3 a = t.transformPoint({-t.pivot().x * t.size().x, -t.pivot().y * t.size().y, 0});
+  const Vec3 b = t.transformPoint({(1 - t.pivot().x) * t.size().x, (1 - t.pivot().y) * t.size().y, 0});
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+bool isAncestor(const GameObject* a, const GameObject* b) {
+  for (const GameObject* p = b->parent(); p; p = p->parent())
+    if (p == a) return true;
+  return false;
+}
+
+// Stoves, jugs and the coffee machine take no taps themselves, but what cooks or pours on them does.
+void collectStands(GameObject* o, std::vector<GameObject*>& out) {
+  if (!o->activeSelf()) return;
+  if ((o->getComponent<Stove>() || o->getComponent<JugStation>() || o->getComponent<CoffeeMachine>()) &&
+      o->getComponent<Image>())
+    out.push_back(o);
+  for (size_t i = 0; i < o->childCount(); ++i) collectStands(o->child(i), out);
+}
+
 class TapTargetsCheck : public LevelTest {
  protected:
+  // No stove, jug or machine stands over another or under a tap target it does not hold: a waffle spot lies
+  // on its iron, and what a stove cooks is its child.
+  void expectStandsClear() {
+    std::vector<GameObject*> stands, targets;
+    for (GameObject* root : engine.roots()) {
+      collectStands(root, stands);
+      collectTapTargets(root, targets);
+    }
+    for (size_t i = 0; i < stands.size(); ++i) {
+      const Box box = drawnBox(*stands[i]);
+      for (size_t j = i + 1; j < stands.size(); ++j) {
+        EXPECT_FALSE(box.standsOn(drawnBox(*stands[j]))) << stands[i]->name() << " overlaps " << stands[j]->name();
+      }
+      for (GameObject* t : targets) {
+        if (!isAncestor(stands[i], t) && !t->getComponent<Wafle>()) {
+          EXPECT_FALSE(box.standsOn(drawnBox(*t))) << stands[i]->name() << " lies under " << t->name();
+        }
+      }
+    }
+  }
+
   // Every tap target of the scene is hit at its drawn centre.
   void expectEveryTapTargetReachable() {
     std::vector<GameObject*> targets;
@@ -120,7 +174,30 @@ TEST_F(BoughtSlotsTest, TheSeaFoodGrillWithEverySlotBoughtKeepsEveryTapTargetRea
                            "ShashlikPlate2", "LemonGlass2", "SoupBowl2"})
     EXPECT_TRUE(isShown(slot)) << slot;
   expectEveryTapTargetReachable();
+  expectStandsClear();
 }
+
+// The breakfast table with every slot its cards sell bought: the stoves and plates of slots 1 and 2
+// stand on the front row, and no jug, iron or machine stands on a stove, source or bowl.
+TEST_F(BoughtSlotsTest, TheBreakfastTableWithEverySlotBoughtKeepsEveryStationClear) {
+  for (const KitchenCardClass& card : kitchenCardClasses())
+    for (int step = 1; step <= card.row->steps && card.row->stepKey; ++step)
+      storeInt(*card.row->stepKey + std::to_string(step), 1);
+  for (int step = 1; step <= 2; ++step) storeInt(GC::unlockCoffeeMugsAdOn + std::to_string(step), 1);  // a price card's
+  LevelRecord record;
+  record.level = 125;
+  record.gpNumber = 0;
+  record.unlocks = shippedUnlocks(125);
+  play(record, "SeaFood");
+  frames(10);
+  closeGirlPopup();
+  for (const char* slot : {"EggStove3", "ShawarmaStove2", "ShawarmaMachineStove2", "RiceCookerStove2", "MandiMeatStove2",
+                           "ShawarmaPlate2", "MandiPlate2", "BreakFastCup2", "CoffeeMug2"})
+    EXPECT_TRUE(isShown(slot)) << slot;
+  expectEveryTapTargetReachable();
+  expectStandsClear();
+}
+
 
 }  // namespace
 }  // namespace zestoria::test
