@@ -1,6 +1,8 @@
-// Each restaurant's kitchen in play as the window draws it, reached as a player reaches it: from a
-// stored game past the band's earlier levels, through the main menu's world picker (for the later
-// worlds), the map's level button and the target screen's Play, then a dish set cooking.
+// The later restaurants' kitchens in play as the window draws them (the first one's is level 1's, in
+// LevelScreenshotTest.cpp), reached as a player reaches them: from a stored game past the band's
+// earlier levels, the map (which opens on the world of the next level; once through the main menu's
+// world picker and its new-world reward), the level's button and the target screen's Play, then a
+// dish set cooking.
 #include "MenuScreenshotFixture.h"
 #include "cooking/Stove.h"
 #include "data/GameConstants.h"
@@ -13,7 +15,7 @@ namespace {
 struct Kitchen {
   int level;
   const char* scene;
-  int world;           // the main menu's world button; 1 goes straight to the map
+  int world;           // picked first in the main menu's world picker; 0 goes straight to the map
   const char* source;  // tapped, so its stove cooks in the picture
   const char* stove;
   std::vector<const char*> drawn;  // objects whose pictures must show where the layout puts them
@@ -84,7 +86,7 @@ TEST_P(ScreenshotKitchenTest, TheKitchenReachedThroughTheMapIsDrawn) {
         Prefs::setInt(*card.row->stepKey + std::to_string(step), 1);
   loadMenu();
   if (engine.findObject("SpinWheelDialogue")) tapDrawn("SpinWheelClose", 60);  // the wheel's offer, declined
-  if (k.world > 1) {
+  if (k.world > 0) {
     tapDrawn("HomeButton", 30);
     const std::string world = "MenuWorld" + std::to_string(k.world);
     tapDrawn("MenuWorldButton" + std::to_string(k.world));
@@ -99,8 +101,8 @@ TEST_P(ScreenshotKitchenTest, TheKitchenReachedThroughTheMapIsDrawn) {
   ASSERT_TRUE(waitFor([&] { return engine.scenes().activeSceneName() == k.scene; }, 10));
   frames(2);
   if (engine.findObject("GirlPopup")) tapDrawn("GirlPopup");
-  frames(240);
-  tapDrawn(k.source, 90);
+  frames(10);
+  tapDrawn(k.source, 10);
   auto* stove = engine.findObject(k.stove)->getComponent<Stove>();
   EXPECT_FALSE(stove->isFree) << k.stove << " is not cooking";
 
@@ -122,11 +124,10 @@ TEST_P(ScreenshotKitchenTest, TheKitchenReachedThroughTheMapIsDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     ScreenshotBands, ScreenshotKitchenTest,
-    ::testing::Values(Kitchen{14, "IndianTables", 1, "PattySource", "PattyStove0", {"GolGappyMaker", "PlatterPlate0"}},
-                      Kitchen{30, "SeaFood", 2, "ShashlikSource", "ShashlikStove0", {"GhinghaPlate0", "SodaFountain"}},
-                      Kitchen{55, "BurgerBakeryTables", 3, "PattySource", "PattyStove0", {"Tandoor", "DosaPlate0"}},
-                      Kitchen{90, "BurgerBakeryTables", 4, "JalaibiSource", "JalaibiStove0", {"CakePlate0", "PieMaker"}},
-                      Kitchen{125, "SeaFood", 5, "ShawarmaBreadSource", "ShawarmaStove0",
+    ::testing::Values(Kitchen{30, "SeaFood", 2, "ShashlikSource", "ShashlikStove0", {"GhinghaPlate0", "SodaFountain"}},
+                      Kitchen{55, "BurgerBakeryTables", 0, "PattySource", "PattyStove0", {"Tandoor", "DosaPlate0"}},
+                      Kitchen{90, "BurgerBakeryTables", 0, "JalaibiSource", "JalaibiStove0", {"CakePlate0", "PieMaker"}},
+                      Kitchen{125, "SeaFood", 0, "ShawarmaBreadSource", "ShawarmaStove0",
                               {"HummusMaking", "MandiPlate2", "ShawarmaStove2"}, true}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 

@@ -3,12 +3,12 @@
 // the counter rows; one laid over another takes its taps and the covered one cannot be played.
 #include <gtest/gtest.h>
 
+#include "cooking/Stove.h"
 #include "data/GameConstants.h"
 #include "level/LevelHarness.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "serving/Plate.h"
-#include "cooking/Stove.h"
 #include "stations/CoffeeMachine.h"
 #include "stations/JugStation.h"
 #include "stations/Wafle.h"
@@ -69,6 +69,22 @@ void collectStands(GameObject* o, std::vector<GameObject*>& out) {
 
 class TapTargetsCheck : public LevelTest {
  protected:
+  // A shipped level of the layout, under way, as a player sees it.
+  void playShipped(const char* scene, int level, int gpNumber) {
+    LevelRecord record;
+    record.level = level;
+    record.gpNumber = gpNumber;
+    record.unlocks = shippedUnlocks(level);
+    play(record, scene);
+    frames(10);
+    closeGirlPopup();
+  }
+  // Every step of every stove, plate and machine card.
+  static void buyEveryKitchenStep() {
+    for (const KitchenCardClass& card : kitchenCardClasses())
+      for (int step = 1; step <= card.row->steps && card.row->stepKey; ++step)
+        storeInt(*card.row->stepKey + std::to_string(step), 1);
+  }
   // No stove, jug or machine stands over another or under a tap target it does not hold: a waffle spot lies
   // on its iron, and what a stove cooks is its child.
   void expectStandsClear() {
@@ -111,17 +127,8 @@ class BoughtSlotsTest : public TapTargetsCheck {};
 TEST_P(TapTargetsTest, EveryTapTargetIsReachableAtItsCentre) {
   const Layout& c = GetParam();
   // A bought slot shows a station that stood locked: it must not cover another.
-  if (c.everyStepBought)
-    for (const KitchenCardClass& card : kitchenCardClasses())
-      for (int step = 1; step <= card.row->steps && card.row->stepKey; ++step)
-        storeInt(*card.row->stepKey + std::to_string(step), 1);
-  LevelRecord record;
-  record.level = c.level;
-  record.gpNumber = c.gpNumber;
-  record.unlocks = shippedUnlocks(c.level);
-  play(record, c.scene);
-  frames(10);
-  closeGirlPopup();
+  if (c.everyStepBought) buyEveryKitchenStep();
+  playShipped(c.scene, c.level, c.gpNumber);
   expectEveryTapTargetReachable();
 }
 
@@ -144,14 +151,8 @@ TEST_F(BoughtSlotsTest, EveryTapTargetIsReachableWithEveryFirstWorldStepBought) 
                                      &kFishPlatesUpgradeRow, &kPlatterPlatesUpgradeRow, &kGolGappayPlatesUpgradeRow,
                                      &kGhulabJaminPlatesUpgradeRow, &kNarialPlatesUpgradeRow})
     for (int step = 1; step <= card->steps; ++step) storeInt(*card->stepKey + std::to_string(step), 1);
-  LevelRecord record;
-  record.level = 14;
-  record.gpNumber = 1;
-  record.unlocks = shippedUnlocks(14);
-  play(record, "IndianTables");
+  playShipped("IndianTables", 14, 1);
   ASSERT_FALSE(componentOf<Plate>("GhulabJaminPlate2")->isLocked);
-  frames(10);
-  closeGirlPopup();
   expectEveryTapTargetReachable();
 }
 
@@ -163,13 +164,7 @@ TEST_F(BoughtSlotsTest, TheSeaFoodGrillWithEverySlotBoughtKeepsEveryTapTargetRea
         &GC::unlockShashlikStoves, &GC::unlockGhinghaPlates, &GC::unlockFishChinesePlates, &GC::unlockScene2PlateRice,
         &GC::unlockScene2Plates, &GC::unlockSodaGlasses, &GC::unlockLemonJuiceGlasses, &GC::unlockSoupGlasses})
     for (int step = 1; step <= 2; ++step) storeInt(*key + std::to_string(step), 1);
-  LevelRecord record;
-  record.level = 30;
-  record.gpNumber = 1;
-  record.unlocks = shippedUnlocks(30);
-  play(record, "SeaFood");
-  frames(10);
-  closeGirlPopup();
+  playShipped("SeaFood", 30, 1);
   for (const char* slot : {"FishChineseStove2", "Chinies_Rice_Stove2", "ShashlikStove2", "FishChinesePlate2",
                            "ShashlikPlate2", "LemonGlass2", "SoupBowl2"})
     EXPECT_TRUE(isShown(slot)) << slot;
@@ -180,17 +175,9 @@ TEST_F(BoughtSlotsTest, TheSeaFoodGrillWithEverySlotBoughtKeepsEveryTapTargetRea
 // The breakfast table with every slot its cards sell bought: the stoves and plates of slots 1 and 2
 // stand on the front row, and no jug, iron or machine stands on a stove, source or bowl.
 TEST_F(BoughtSlotsTest, TheBreakfastTableWithEverySlotBoughtKeepsEveryStationClear) {
-  for (const KitchenCardClass& card : kitchenCardClasses())
-    for (int step = 1; step <= card.row->steps && card.row->stepKey; ++step)
-      storeInt(*card.row->stepKey + std::to_string(step), 1);
+  buyEveryKitchenStep();
   for (int step = 1; step <= 2; ++step) storeInt(GC::unlockCoffeeMugsAdOn + std::to_string(step), 1);  // a price card's
-  LevelRecord record;
-  record.level = 125;
-  record.gpNumber = 0;
-  record.unlocks = shippedUnlocks(125);
-  play(record, "SeaFood");
-  frames(10);
-  closeGirlPopup();
+  playShipped("SeaFood", 125, 0);
   for (const char* slot : {"EggStove3", "ShawarmaStove2", "ShawarmaMachineStove2", "RiceCookerStove2", "MandiMeatStove2",
                            "ShawarmaPlate2", "MandiPlate2", "BreakFastCup2", "CoffeeMug2"})
     EXPECT_TRUE(isShown(slot)) << slot;
