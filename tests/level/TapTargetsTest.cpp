@@ -85,8 +85,8 @@ class TapTargetsCheck : public LevelTest {
       for (int step = 1; step <= card.row->steps && card.row->stepKey; ++step)
         storeInt(*card.row->stepKey + std::to_string(step), 1);
   }
-  // No stove, jug or machine stands over another or under a tap target it does not hold: a waffle spot lies
-  // on its iron, and what a stove cooks is its child.
+  // No stove, jug or machine stands over another or under a tap target it does not hold: a waffle
+  // spot lies on its iron, and what a stove cooks is its child.
   void expectStandsClear() {
     std::vector<GameObject*> stands, targets;
     for (GameObject* root : engine.roots()) {
