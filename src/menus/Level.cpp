@@ -5,6 +5,7 @@
 
 #include "data/ItemsEconomy.h"
 #include "level/DialogTweens.h"
+#include "menus/BuffetTables.h"
 #include "menus/LevelManager.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -113,7 +114,7 @@ void Level::playAnimations() {
       showText(text, kCompletedOutline);
       if (selfImage) selfImage->setSprite(completeLevelStone);
       if (map) {
-        map->activeScrolView(scrolViewNumber);
+        if (!BuffetTables::isBuffetLevel(levelNumber)) map->activeScrolView(scrolViewNumber);
         map->changeScrollValue(*this);
       }
       if (isStored(keyCounted)) setActive(keyObject, false);
@@ -124,7 +125,12 @@ void Level::playAnimations() {
     } else {
       showText(text, kOpenOutline);
       if (selfImage) selfImage->setSprite(unlockLevelStone);
-      if (map) map->changeScrollValue(*this);
+      if (map) {
+        // The map opens on the world of the level to play next; the buttons refresh in level order,
+        // so this one comes after every finished one.
+        if (!BuffetTables::isBuffetLevel(levelNumber)) map->activeScrolView(scrolViewNumber);
+        map->changeScrollValue(*this);
+      }
     }
     if (Button* button = gameObject()->getComponent<Button>()) button->setEnabled(true);
   } else {

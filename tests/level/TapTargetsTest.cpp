@@ -3,11 +3,15 @@
 // the counter rows; one laid over another takes its taps and the covered one cannot be played.
 #include <gtest/gtest.h>
 
+#include "cooking/Stove.h"
 #include "data/GameConstants.h"
 #include "level/LevelHarness.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "serving/Plate.h"
+#include "stations/CoffeeMachine.h"
+#include "stations/JugStation.h"
+#include "stations/Wafle.h"
 #include "upgrades/KitchenCardClasses.h"
 #include "upgrades/PlateCardRows.h"
 #include "upgrades/StoveCardRows.h"
@@ -34,8 +38,74 @@ void collectTapTargets(GameObject* o, std::vector<GameObject*>& out) {
   for (size_t i = 0; i < o->childCount(); ++i) collectTapTargets(o->child(i), out);
 }
 
+struct Box {
+  Vec2 low, high;
+  Vec2 centre() const { return {(low.x + high.x) / 2, (low.y + high.y) / 2}; }
+  bool holds(Vec2 p) const { return p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y; }
+  // One standing on the other: either holds the other's centre. Neighbours in adjoining rows may
+  // share a sliver of their edges.
+  bool standsOn(const Box& o) const { return holds(o.centre()) || o.holds(centre()); }
+};
+Box drawnBox(const GameObject& o) {
+  const RectTransform& t = o.transform();
+  const Vec3 a = t.transformPoint({-t.pivot().x * t.size().x, -t.pivot().y * t.size().y, 0});
+  const Vec3 b = t.transformPoint({(1 - t.pivot().x) * t.size().x, (1 - t.pivot().y) * t.size().y, 0});
+  return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+bool isAncestor(const GameObject* a, const GameObject* b) {
+  for (const GameObject* p = b->parent(); p; p = p->parent())
+    if (p == a) return true;
+  return false;
+}
+
+// Stoves, jugs and the coffee machine take no taps themselves, but what cooks or pours on them does.
+void collectStands(GameObject* o, std::vector<GameObject*>& out) {
+  if (!o->activeSelf()) return;
+  if ((o->getComponent<Stove>() || o->getComponent<JugStation>() || o->getComponent<CoffeeMachine>()) &&
+      o->getComponent<Image>())
+    out.push_back(o);
+  for (size_t i = 0; i < o->childCount(); ++i) collectStands(o->child(i), out);
+}
+
 class TapTargetsCheck : public LevelTest {
  protected:
+  // A shipped level of the layout, under way, as a player sees it.
+  void playShipped(const char* scene, int level, int gpNumber) {
+    LevelRecord record;
+    record.level = level;
+    record.gpNumber = gpNumber;
+    record.unlocks = shippedUnlocks(level);
+    play(record, scene);
+    frames(10);
+    closeGirlPopup();
+  }
+  // Every step of every stove, plate and machine card.
+  static void buyEveryKitchenStep() {
+    for (const KitchenCardClass& card : kitchenCardClasses())
+      for (int step = 1; step <= card.row->steps && card.row->stepKey; ++step)
+        storeInt(*card.row->stepKey + std::to_string(step), 1);
+  }
+  // No stove, jug or machine stands over another or under a tap target it does not hold: a waffle
+  // spot lies on its iron, and what a stove cooks is its child.
+  void expectStandsClear() {
+    std::vector<GameObject*> stands, targets;
+    for (GameObject* root : engine.roots()) {
+      collectStands(root, stands);
+      collectTapTargets(root, targets);
+    }
+    for (size_t i = 0; i < stands.size(); ++i) {
+      const Box box = drawnBox(*stands[i]);
+      for (size_t j = i + 1; j < stands.size(); ++j) {
+        EXPECT_FALSE(box.standsOn(drawnBox(*stands[j]))) << stands[i]->name() << " overlaps " << stands[j]->name();
+      }
+      for (GameObject* t : targets) {
+        if (!isAncestor(stands[i], t) && !t->getComponent<Wafle>()) {
+          EXPECT_FALSE(box.standsOn(drawnBox(*t))) << stands[i]->name() << " lies under " << t->name();
+        }
+      }
+    }
+  }
+
   // Every tap target of the scene is hit at its drawn centre.
   void expectEveryTapTargetReachable() {
     std::vector<GameObject*> targets;
@@ -57,17 +127,8 @@ class BoughtSlotsTest : public TapTargetsCheck {};
 TEST_P(TapTargetsTest, EveryTapTargetIsReachableAtItsCentre) {
   const Layout& c = GetParam();
   // A bought slot shows a station that stood locked: it must not cover another.
-  if (c.everyStepBought)
-    for (const KitchenCardClass& card : kitchenCardClasses())
-      for (int step = 1; step <= card.row->steps && card.row->stepKey; ++step)
-        storeInt(*card.row->stepKey + std::to_string(step), 1);
-  LevelRecord record;
-  record.level = c.level;
-  record.gpNumber = c.gpNumber;
-  record.unlocks = shippedUnlocks(c.level);
-  play(record, c.scene);
-  frames(10);
-  closeGirlPopup();
+  if (c.everyStepBought) buyEveryKitchenStep();
+  playShipped(c.scene, c.level, c.gpNumber);
   expectEveryTapTargetReachable();
 }
 
@@ -90,14 +151,8 @@ TEST_F(BoughtSlotsTest, EveryTapTargetIsReachableWithEveryFirstWorldStepBought) 
                                      &kFishPlatesUpgradeRow, &kPlatterPlatesUpgradeRow, &kGolGappayPlatesUpgradeRow,
                                      &kGhulabJaminPlatesUpgradeRow, &kNarialPlatesUpgradeRow})
     for (int step = 1; step <= card->steps; ++step) storeInt(*card->stepKey + std::to_string(step), 1);
-  LevelRecord record;
-  record.level = 14;
-  record.gpNumber = 1;
-  record.unlocks = shippedUnlocks(14);
-  play(record, "IndianTables");
+  playShipped("IndianTables", 14, 1);
   ASSERT_FALSE(componentOf<Plate>("GhulabJaminPlate2")->isLocked);
-  frames(10);
-  closeGirlPopup();
   expectEveryTapTargetReachable();
 }
 
@@ -109,18 +164,27 @@ TEST_F(BoughtSlotsTest, TheSeaFoodGrillWithEverySlotBoughtKeepsEveryTapTargetRea
         &GC::unlockShashlikStoves, &GC::unlockGhinghaPlates, &GC::unlockFishChinesePlates, &GC::unlockScene2PlateRice,
         &GC::unlockScene2Plates, &GC::unlockSodaGlasses, &GC::unlockLemonJuiceGlasses, &GC::unlockSoupGlasses})
     for (int step = 1; step <= 2; ++step) storeInt(*key + std::to_string(step), 1);
-  LevelRecord record;
-  record.level = 30;
-  record.gpNumber = 1;
-  record.unlocks = shippedUnlocks(30);
-  play(record, "SeaFood");
-  frames(10);
-  closeGirlPopup();
+  playShipped("SeaFood", 30, 1);
   for (const char* slot : {"FishChineseStove2", "Chinies_Rice_Stove2", "ShashlikStove2", "FishChinesePlate2",
                            "ShashlikPlate2", "LemonGlass2", "SoupBowl2"})
     EXPECT_TRUE(isShown(slot)) << slot;
   expectEveryTapTargetReachable();
+  expectStandsClear();
 }
+
+// The breakfast table with every slot its cards sell bought: the stoves and plates of slots 1 and 2
+// stand on the front row, and no jug, iron or machine stands on a stove, source or bowl.
+TEST_F(BoughtSlotsTest, TheBreakfastTableWithEverySlotBoughtKeepsEveryStationClear) {
+  buyEveryKitchenStep();
+  for (int step = 1; step <= 2; ++step) storeInt(GC::unlockCoffeeMugsAdOn + std::to_string(step), 1);  // a price card's
+  playShipped("SeaFood", 125, 0);
+  for (const char* slot : {"EggStove3", "ShawarmaStove2", "ShawarmaMachineStove2", "RiceCookerStove2", "MandiMeatStove2",
+                           "ShawarmaPlate2", "MandiPlate2", "BreakFastCup2", "CoffeeMug2"})
+    EXPECT_TRUE(isShown(slot)) << slot;
+  expectEveryTapTargetReachable();
+  expectStandsClear();
+}
+
 
 }  // namespace
 }  // namespace zestoria::test

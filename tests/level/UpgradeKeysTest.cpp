@@ -116,8 +116,15 @@ const Layout kLayouts[] = {
       {"PancakePlatesUpgrade", &GC::unlockPanCakePlates, 1, "PanCakePlate1"},
       {"TurkishTeaUpgrade", &GC::unlockCoffee_Cups, 1, "CoffeeHolder1"},
       {"JuicerPancakeMachineUpgrade", &GC::unlockDrinkGlasses, 1, "BreakFastGlass1"},
-      {"CoffeeBreakfastUpdate", &GC::unlockCoffeeBreakFastGlasses, 1, "BreakFastCup1"}},
-     {"EggStove1", "EggPlate2", "CoffeeHolder2", "BreakFastGlass2", "BreakFastCup2"}},
+      {"CoffeeBreakfastUpdate", &GC::unlockCoffeeBreakFastGlasses, 1, "BreakFastCup1"},
+      {"ShawarmaBreadStoveUpgrade", &GC::unlockShawarmaStove, 1, "ShawarmaStove1"},
+      {"ShawarmaMeatStoveUpgrade", &GC::unlockShawarmaMeatStove, 2, "ShawarmaMachineStove2"},
+      {"mandiRiceStoveUpgrade", &GC::unlockRiceCookerStove, 1, "RiceCookerStove1"},
+      {"mandiMeatStoveUpgrade", &GC::unlockMandiMeatStoves, 2, "MandiMeatStove2"},
+      {"ShawarmaPlatesUpgrade", &GC::unlockShawarmaPlates, 2, "ShawarmaPlate2"},
+      {"MandiPlatesUpgrade", &GC::unlockMandiPlate, 1, "MandiPlate1"}},
+     {"EggStove1", "EggPlate2", "CoffeeHolder2", "BreakFastGlass2", "BreakFastCup2", "ShawarmaStove2",
+      "ShawarmaMachineStove1", "RiceCookerStove2", "MandiMeatStove1", "ShawarmaPlate1", "MandiPlate2"}},
 };
 
 class UpgradeKeysTest : public LevelTest, public ::testing::WithParamInterface<Layout> {};

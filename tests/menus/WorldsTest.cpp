@@ -132,6 +132,33 @@ TEST_F(WorldsTest, TheFifthWorldIsOnlyRecorded) {
   EXPECT_EQ(started(), 0);
 }
 
+// The map opens on the world of the level to play next, whose button a player can tap: the open
+// buffet tables, which stand in no world, do not turn it back to the first.
+struct NextLevel {
+  int finished, view;
+};
+class WorldsMapTest : public WorldsTest, public ::testing::WithParamInterface<NextLevel> {};
+
+TEST_P(WorldsMapTest, TheMapOpensOnTheWorldOfTheNextLevel) {
+  const NextLevel& c = GetParam();
+  openUpTo(c.finished + 1);
+  for (int n = 1; n <= c.finished; ++n) subLevelDone(n, 4);
+  Prefs::setInt("StarValueOfResturent", 3 * c.finished);
+  onTheMap();
+  EXPECT_EQ(map().worldNumber, c.view);
+  const std::string next = "Level" + std::to_string(c.finished + 1);
+  ASSERT_TRUE(isShown(next));
+  countFromHere();
+  tapOnScreen(next);
+  stepSeconds(1);
+  EXPECT_EQ(started(), 1);
+  EXPECT_EQ(lastStarted(), c.finished + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress, WorldsMapTest,
+                         ::testing::Values(NextLevel{5, 0}, NextLevel{20, 1}, NextLevel{60, 3}, NextLevel{100, 4}),
+                         [](const auto& info) { return "Finished" + std::to_string(info.param.finished); });
+
 // The scroll adds 0.01 in single precision until it passes the world's end point; its last value
 // is the first such sum past it.
 TEST_F(WorldsTest, TheScrollStopsAtTheFirstSumPastTheEndPoint) {
