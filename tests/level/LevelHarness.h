@@ -192,6 +192,7 @@ class LevelTest : public EngineTest {
   static int storedInt(const std::string& key, int fallback = 0);
 
  private:
+  friend class ScriptedPlayer;  // plays through the harness's taps, clock and read-outs
   void noteSeatedCustomers() const;
   int32_t shippedWalletBefore_ = 0;
   int64_t levelStartFrame_ = 0;

@@ -1,0 +1,330 @@
+#include "level/ScriptedPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+
+#include "cooking/CookingItem.h"
+#include "cooking/Stove.h"
+#include "cooking/TappingItems.h"
+#include "level/Customer.h"
+#include "level/DrawnTap.h"
+#include "level/IngridientName.h"
+#include "level/LevelHarness.h"
+#include "platform/Image.h"
+#include "platform/Json.h"
+#include "platform/Resources.h"
+#include "serving/HolderPlate.h"
+#include "serving/OrderServingScript.h"
+#include "serving/PattyPlate.h"
+#include "serving/Plate.h"
+#include "stations/Wafle.h"
+
+namespace zestoria::test {
+namespace {
+
+template <typename T>
+std::vector<T*> allOf(const Engine& engine, bool includeInactive) {
+  std::vector<T*> out;
+  for (GameObject* root : engine.roots()) root->getComponentsInChildren<T>(out, includeInactive);
+  return out;
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Every name placed on the plate belongs to the dish.
+bool partOf(const std::vector<std::string>& placed, const std::vector<std::string>& dish) {
+  return std::all_of(placed.begin(), placed.end(), [&](const std::string& n) { return contains(dish, n); });
+}
+
+std::string describe(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : "+") + n;
+  return out;
+}
+
+}  // namespace
+
+const RecipeBook& RecipeBook::shipped() {
+  static const RecipeBook book = [] {
+    RecipeBook b;
+    const std::optional<std::string> text = Resources::loadText("recipes.json");
+    EXPECT_TRUE(text.has_value()) << "no recipes.json";
+    if (!text) return b;
+    const std::optional<JsonDocument> doc = JsonDocument::parse(*text, "recipes.json");
+    EXPECT_TRUE(doc.has_value()) << "recipes.json does not parse";
+    if (!doc) return b;
+    const JsonNode recipes = doc->root().member("recipes");
+    for (size_t i = 0; i < recipes.count(); ++i) {
+      const JsonNode r = recipes.at(i);
+      std::vector<std::string>& names = b.recipes_[r.memberName()];
+      for (size_t k = 0; k < r.count(); ++k) names.push_back(r.at(k).asText().value_or(""));
+    }
+    return b;
+  }();
+  return book;
+}
+
+const std::vector<std::string>* RecipeBook::dishShowing(const std::vector<std::string>& icons) const {
+  std::vector<std::string> shown = icons;
+  std::sort(shown.begin(), shown.end());
+  for (const auto& [id, recipe] : recipes_) {
+    std::vector<std::string> names = recipe;
+    std::sort(names.begin(), names.end());
+    if (names == shown) return &recipe;
+  }
+  return nullptr;
+}
+
+const std::vector<std::string>& RecipeBook::of(const std::string& id) const {
+  static const std::vector<std::string> none;
+  const auto it = recipes_.find(id);
+  return it == recipes_.end() ? none : it->second;
+}
+
+ScriptedPlayer::ScriptedPlayer(LevelTest& level) : level_(level), recipes_(RecipeBook::shipped()) {
+  for (TappingItems* item : allOf<TappingItems>(level_.engine, true))
+    if (item->isClickable || item->getComponent<Image>()) sources_.emplace_back(item->gameObject());
+}
+
+bool ScriptedPlayer::decided() const { return level_.won() || !level_.failures().empty(); }
+
+// The rate dialog is answered "not now"; the offer of more customers or time is declined, so a
+// missed target ends the level as failed.
+void ScriptedPlayer::answerDialogs() {
+  for (const auto& [dialog, button] : {std::pair{"RateDialogue", "NotNowButton"}, std::pair{"WarningDialogue", "NoThanksButton"}}) {
+    if (!level_.isShown(dialog)) continue;
+    waitSeconds(1);
+    level_.tapOnScreen(button);
+    waitSeconds(1);
+  }
+}
+
+void ScriptedPlayer::waitSeconds(double s) { level_.seconds(s); }
+
+bool ScriptedPlayer::reachable(GameObject* o) const {
+  return o && o->activeInHierarchy() && whereDrawn(level_.engine, o).has_value();
+}
+
+std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
+  std::vector<std::vector<std::string>> out;
+  for (Customer* c : level_.seated()) {
+    if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
+    for (const Ref<GameObject>& slot : c->orders) {
+      if (!slot || !slot->activeInHierarchy()) continue;
+      std::vector<std::string> icons;
+      for (GameObject* icon : slot->children()) {
+        const auto* name = icon->getComponent<IngridientName>();
+        const auto* picture = icon->getComponent<Image>();
+        if (!icon->activeSelf() || !name || name->ingridientName.empty()) continue;
+        if (picture && picture->sprite() == c->bunTop) continue;  // the bun's top over a burger
+        icons.push_back(name->ingridientName);
+      }
+      // The icons are drawn in their own order (the tomato second); the recipe gives the order
+      // in which a plate takes them.
+      if (const std::vector<std::string>* recipe = recipes_.dishShowing(icons)) out.push_back(*recipe);
+    }
+  }
+  return out;
+}
+
+GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) const {
+  for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false)) {
+    if (item->idOfProduct.empty() || item->isSentToCustomer || !item->isClickable) continue;
+    if (dynamic_cast<HolderPlate*>(item)) continue;
+    std::vector<std::string> recipe = recipes_.of(item->idOfProduct);
+    std::vector<std::string> want = ingredients;
+    std::sort(recipe.begin(), recipe.end());
+    std::sort(want.begin(), want.end());
+    if (recipe == want && reachable(item->gameObject())) return item->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* ScriptedPlayer::sourceOf(const std::string& name) const {
+  GameObject* hidden = nullptr;
+  for (const Ref<GameObject>& o : sources_) {
+    if (!o) continue;
+    const auto* item = o->getComponent<TappingItems>();
+    if (!item || item->nameOfItem != name) continue;
+    if (o->activeInHierarchy()) return o.get();
+    hidden = o.get();
+  }
+  return hidden && hidden->activeInHierarchy() ? hidden : nullptr;
+}
+
+// The bun button has laid its halves on the plate.
+bool ScriptedPlayer::hasBun(const Plate& plate) const {
+  return plate.isBunAdded1 || plate.isBunAdded2 || plate.isBunAdded3 || plate.isBunAdded4;
+}
+
+std::vector<Plate*> ScriptedPlayer::platesOf(const std::string& kind) const {
+  std::vector<Plate*> out;
+  for (Plate* p : allOf<Plate>(level_.engine, false))
+    if (!dynamic_cast<HolderPlate*>(p) && !p->isLocked && !p->isSentToCustomer && p->nameOfItem == kind)
+      out.push_back(p);
+  return out;
+}
+
+bool ScriptedPlayer::tapEvery(GameObject* o, const std::string& key, double every) {
+  if (!reachable(o)) return false;
+  const double now = level_.levelTime();
+  double& last = lastTap_[key];
+  if (last > 0 && now - last < every) return false;
+  last = now;
+  tapAtDrawn(o);
+  return true;
+}
+
+void ScriptedPlayer::tapAtDrawn(GameObject* o) {
+  level_.engine.tapAt(*whereDrawn(level_.engine, o));
+  level_.frames(1);
+}
+
+int ScriptedPlayer::onStoves(const std::string& name, bool done) const {
+  int n = 0;
+  for (Stove* s : allOf<Stove>(level_.engine, false)) {
+    if (!s->itemOnStove || s->hasDoneCook != done) continue;
+    const auto* item = s->itemOnStove->getComponent<TappingItems>();
+    if (item && item->nameOfItem == name) ++n;
+  }
+  return n;
+}
+
+bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted) {
+  auto needed = [&](const std::string& name) {
+    return std::any_of(wanted.begin(), wanted.end(), [&](const auto& dish) { return contains(dish, name); });
+  };
+  // A cooked item goes from its stove to a plate (before it burns), a cut portion from its bowl.
+  for (Stove* s : allOf<Stove>(level_.engine, false)) {
+    if (!s->hasDoneCook || !s->itemOnStove || !reachable(s->itemOnStove.get())) continue;
+    const auto* item = s->itemOnStove->getComponent<TappingItems>();
+    if (!item || !needed(item->nameOfItem)) continue;
+    const Ref<GameObject> before = s->itemOnStove;
+    tapAtDrawn(before.get());
+    if (s->itemOnStove != before) return true;
+  }
+  for (HolderPlate* bowl : allOf<HolderPlate>(level_.engine, false)) {
+    if (!bowl->isMainItemPlaced || !bowl->onionInPlate || !reachable(bowl->gameObject())) continue;
+    const auto* item = bowl->onionInPlate->getComponent<TappingItems>();
+    if (!item || !needed(item->nameOfItem)) continue;
+    if (tapEvery(bowl->gameObject(), bowl->gameObject()->name(), 1)) return true;
+  }
+  return false;
+}
+
+bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted) {
+  // Each wanted dish on a plate: first the plates that hold part of it, then free ones.
+  std::map<Plate*, const std::vector<std::string>*> assigned;
+  std::map<std::string, int> singles;  // dishes without a plate: drinks, desserts, made dishes
+  std::vector<const std::vector<std::string>*> waiting;  // dishes whose plates are all busy
+  for (const auto& dish : wanted) {
+    if (dish.size() == 1) {
+      ++singles[dish.front()];
+      continue;
+    }
+    Plate* chosen = nullptr;
+    for (Plate* p : platesOf(dish.front()))
+      if (!assigned.count(p) && !p->orderNames.empty() && partOf(p->orderNames, dish)) {
+        chosen = p;
+        break;
+      }
+    if (!chosen)
+      for (Plate* p : platesOf(dish.front()))
+        if (!assigned.count(p) && p->orderNames.empty() && !p->isMainItemPlaced) {
+          chosen = p;
+          break;
+        }
+    if (chosen)
+      assigned[chosen] = &dish;
+    else
+      waiting.push_back(&dish);
+  }
+  // What the assigned plates still lack, by ingredient; a cooked item counts while it cooks.
+  std::map<std::string, int> lacking;
+  std::vector<std::string> order;  // ingredients in the order the dishes need them
+  for (const auto& [plate, dish] : assigned) {
+    if (dynamic_cast<PattyPlate*>(plate) && !hasBun(*plate) && plate->orderNames.empty()) {
+      if (!lacking["BUN"]++) order.push_back("BUN");
+      continue;
+    }
+    for (size_t k = 1; k < dish->size(); ++k) {
+      const std::string& name = (*dish)[k];
+      if (contains(plate->orderNames, name)) continue;
+      if (!lacking[name]++) order.push_back(name);
+      break;  // one step at a time: the plate takes its items in recipe order
+    }
+  }
+  // A dish waiting for a plate has its main item cooked meanwhile, as a player cooks ahead.
+  for (const auto* dish : waiting) {
+    const std::string& main = (*dish)[1];
+    GameObject* source = sourceOf(main);
+    if (!source || !source->getComponent<CookingItem>()) continue;
+    if (!lacking[main]++) order.push_back(main);
+  }
+  for (const std::string& name : order) {
+    if (name == "BUN") {
+      if (tapEvery(level_.object("BunButton"), name, 0.5)) return true;
+      continue;
+    }
+    const int coming = onStoves(name, false) + onStoves(name, true);
+    if (coming >= lacking[name]) continue;
+    if (tapEvery(sourceOf(name), name, 0.5)) return true;
+  }
+  for (const auto& [name, count] : singles) {
+    int shown = 0;
+    for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
+      if (!item->isSentToCustomer && recipes_.of(item->idOfProduct) == std::vector<std::string>{name}) ++shown;
+    if (shown >= count) continue;
+    if (tapEvery(sourceOf(name), name, 4)) return true;
+    // A station whose button, not its item, starts it: the soup pot fills the next bowl.
+    if (name == "SOUP" && tapEvery(level_.object("SoupButton"), name, 4)) return true;
+    // An item that is tapped to start it where it stands: a raw waffle on its iron.
+    for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
+      if (name == "WAFFLE" && dynamic_cast<Wafle*>(item) && item->idOfProduct.empty() && item->isClickable &&
+          tapEvery(item->gameObject(), item->gameObject()->name(), 4))
+        return true;
+  }
+  return false;
+}
+
+ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
+  result_ = {};
+  const double end = level_.levelTime() + limit;
+  while (level_.levelTime() < end && !::testing::Test::HasFatalFailure()) {
+    answerDialogs();
+    if (decided()) break;
+    const std::vector<std::vector<std::string>> wanted =
+        stopAfter >= 0 && result_.served >= stopAfter ? std::vector<std::vector<std::string>>{} : wantedDishes();
+    bool acted = false;
+    for (const auto& dish : wanted) {
+      GameObject* item = ready(dish);
+      if (!item) continue;
+      auto* servable = item->getComponent<OrderServingScript>();
+      tapAtDrawn(item);
+      if (servable && servable->isSentToCustomer) {
+        ++result_.served;
+        acted = true;
+        break;
+      }
+    }
+    if (!acted) acted = harvest(wanted);
+    if (!acted) acted = prepare(wanted);
+    if (!acted) level_.frames(4);  // a player looks again a moment later
+  }
+  if (!decided()) {
+    const auto wanted = wantedDishes();
+    std::string shown = !wanted.empty() ? "a bubble shows " + describe(wanted.front()) : "no bubble shows a dish";
+    result_.stuck += std::string("undecided after ") +
+                     std::to_string(static_cast<int>(level_.levelTime())) + " s, " + shown + ", " +
+                     std::to_string(level_.seated().size()) + " seated";
+  }
+  result_.won = level_.won();
+  result_.failures = level_.failures();
+  return result_;
+}
+
+}  // namespace zestoria::test

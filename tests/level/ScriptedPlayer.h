@@ -1,0 +1,85 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Ref.h"
+
+namespace zestoria {
+class GameObject;
+class Plate;
+class TappingItems;
+}  // namespace zestoria
+
+namespace zestoria::test {
+
+class LevelTest;
+
+// The recipes as the designer data lists them: product id -> ingredient names, the names an order
+// bubble shows one icon each for.
+class RecipeBook {
+ public:
+  static const RecipeBook& shipped();  // assets/recipes.json
+  // The ingredient names of that id; empty when the id has no recipe.
+  const std::vector<std::string>& of(const std::string& id) const;
+  // The recipe whose names are those icons, in any order; null when none is.
+  const std::vector<std::string>* dishShowing(const std::vector<std::string>& icons) const;
+
+ private:
+  std::map<std::string, std::vector<std::string>> recipes_;
+};
+
+// A player that wins a level by what the screen shows: it reads the icons in the customers' order
+// bubbles, looks the dish up in the recipes to know what to tap, taps counter sources, stoves,
+// add-ons, bowls and plates at their drawn place through the hit test, and leaves an object that
+// takes no tap alone until it does (a taught object opens with its tutorial bubble). It works on
+// every bubble at once and cooks a main item ahead while its plates are busy.
+class ScriptedPlayer {
+ public:
+  struct Result {
+    bool won = false;
+    std::vector<int> failures;  // the level end's failed reasons
+    int served = 0;             // dishes handed to customers
+    std::string stuck;          // what the screen showed when the limit came with the level undecided
+  };
+
+  // Reads the counter as the level starts: call right after the level's first frames.
+  explicit ScriptedPlayer(LevelTest& level);
+
+  // Serves until the level is decided (answering the rate dialog "not now") or `limit` seconds of
+  // level time pass; with `stopAfter` >= 0 it stops serving after that many dishes and only lets
+  // time pass.
+  Result play(double limit = 420, int stopAfter = -1);
+
+ private:
+  bool decided() const;
+  void answerDialogs();
+  // The dishes the seated customers' bubbles show, oldest customer first, as recipes.
+  std::vector<std::vector<std::string>> wantedDishes() const;
+  // A ready item on the counter that is that dish; null when none.
+  GameObject* ready(const std::vector<std::string>& ingredients) const;
+  // One tap that moves a wanted dish on: a cooked item onto its plate, a portion out of its bowl.
+  bool harvest(const std::vector<std::vector<std::string>>& wanted);
+  // One tap at a source that a plate of a wanted dish still lacks (or a drink or dessert maker).
+  bool prepare(const std::vector<std::vector<std::string>>& wanted);
+  std::vector<Plate*> platesOf(const std::string& kind) const;
+  // Items of that name on the stoves, cooking or done.
+  int onStoves(const std::string& name, bool done) const;
+  // A tap where the object is drawn, at most once per `every` seconds for that key; false when it
+  // is not reachable or was tapped too recently.
+  bool tapEvery(GameObject* object, const std::string& key, double every);
+  void tapAtDrawn(GameObject* object);
+  // The counter source of that ingredient (as the level started), shown; null when none.
+  GameObject* sourceOf(const std::string& name) const;
+  bool reachable(GameObject* object) const;
+  bool hasBun(const Plate& plate) const;
+  void waitSeconds(double s);
+
+  LevelTest& level_;
+  const RecipeBook& recipes_;
+  std::vector<Ref<GameObject>> sources_;  // every tap-taking counter item at the start
+  Result result_;
+  std::map<std::string, double> lastTap_;  // level time of the last tap, by source
+};
+
+}  // namespace zestoria::test

@@ -1,0 +1,89 @@
+// The scripted player over the shipped levels, each loaded from its record as its level button
+// loads it, in the scene the map would load: the first job and the key job of every level from 21
+// on, and one run of each buffet table until its first broken rule.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "level/LevelHarness.h"
+#include "level/ScriptedPlayer.h"
+#include "menus/MainMenuUI.h"
+
+namespace zestoria::test {
+namespace {
+
+constexpr int kKeyJob = 2;  // the sub-level that gives the level's key
+
+struct Job {
+  int level;
+  int subLevel;
+};
+void PrintTo(const Job& j, std::ostream* os) { *os << "level " << j.level << " sub-level " << j.subLevel; }
+
+// The jobs the player does not win yet. It is too slow for most thumbs-up jobs (every customer
+// served before half its patience); on most bakery levels from 62 on its cake does not reach the
+// plate; levels 22, 26 and 37 it loses on their target.
+const std::set<int> kFirstJobNotYet = {
+    22, 26, 37, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84,
+    85, 86, 88, 91, 93, 94, 95, 97, 99};
+const std::set<int> kKeyJobsWon = {
+    21, 22, 24, 27, 32, 34, 35, 42, 46, 48, 118};
+
+std::string notYetWon(const Job& job) {
+  if (job.subLevel == 0 && kFirstJobNotYet.count(job.level)) return "first job not won by the player yet";
+  if (job.subLevel == kKeyJob && !kKeyJobsWon.count(job.level)) return "thumbs-up job not won by the player yet";
+  return "";
+}
+
+class ScriptedSweepTest : public LevelTest, public ::testing::WithParamInterface<Job> {};
+
+TEST_P(ScriptedSweepTest, IsWon) {
+  const Job job = GetParam();
+  if (const std::string reason = notYetWon(job); !reason.empty()) GTEST_SKIP() << reason;
+  playShipped(job.level, job.subLevel, MainMenuUI::sceneForLevel(job.level));
+  ScriptedPlayer player(*this);
+  const ScriptedPlayer::Result r = player.play();
+  std::string reasons;
+  for (int f : r.failures) reasons += std::to_string(f) + " ";
+  EXPECT_TRUE(r.won) << r.stuck << "; served " << r.served << ", failed reasons " << reasons << "bar " << barNumber()
+                     << " at " << levelTime() << " s";
+}
+
+std::vector<Job> jobsFrom(int first, int last) {
+  std::vector<Job> jobs;
+  for (int level = first; level <= last; ++level)
+    for (int sub : {0, kKeyJob}) jobs.push_back({level, sub});
+  return jobs;
+}
+
+std::string jobName(const ::testing::TestParamInfo<Job>& info) {
+  return "Level" + std::to_string(info.param.level) + "Job" + std::to_string(info.param.subLevel + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels21To145, ScriptedSweepTest, ::testing::ValuesIn(jobsFrom(21, 145)), jobName);
+
+class ScriptedBuffetTest : public LevelTest, public ::testing::WithParamInterface<int> {};
+
+// A player who keeps up serves on and on; this one tires after some dishes, so a rule breaks: an
+// item it left burns, or a customer it left waiting turns angry.
+TEST_P(ScriptedBuffetTest, RunsUntilItsFirstBrokenRule) {
+  constexpr int kDishesBeforeTiring = 6;
+  const int table = GetParam();
+  playShipped(table, 0, MainMenuUI::sceneForLevel(table));
+  ScriptedPlayer player(*this);
+  const ScriptedPlayer::Result r = player.play(300, kDishesBeforeTiring);
+  EXPECT_GT(r.served, 0) << r.stuck;
+  EXPECT_LE(r.served, kDishesBeforeTiring);
+  EXPECT_FALSE(r.won);
+  ASSERT_EQ(r.failures.size(), 1u) << "no rule ended the table; " << r.stuck;
+  EXPECT_TRUE(r.failures.front() == 0 || r.failures.front() == 2) << "ended by rule " << r.failures.front();
+  seconds(1);
+  EXPECT_TRUE(isShown("LevelFailDialogue"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, ScriptedBuffetTest, ::testing::Range(146, 151),
+                         [](const auto& info) { return "Table" + std::to_string(info.param); });
+
+}  // namespace
+}  // namespace zestoria::test
