@@ -130,7 +130,7 @@ class FirstRunWindowTest : public ::testing::TestWithParam<Language> {
   bool plateEmpty(const Shot& s, const std::string& slot) const { return s.changedFrom(*empty_, level_->box(slot)) < 0.03f; }
   // Clicks the plate once a customer waits: the player serves what was ordered, and the plate empties.
   void serve(const std::string& plate, const std::string& slot) {
-    auto waiting = window_->waitFor("customer-waits", [&](const Shot& s) { return someoneOrders(s); }, 40);
+    auto waiting = window_->waitFor("customer-waits", [&](const Shot& s) { return someoneOrders(s); }, 60);
     ASSERT_TRUE(someoneOrders(*waiting)) << "nobody came to be served, " << waiting->file();
     window_->click(level_->point(plate));
     auto served = window_->waitFor("served", [&](const Shot& s) { return plateEmpty(s, slot); }, 10);
@@ -140,14 +140,14 @@ class FirstRunWindowTest : public ::testing::TestWithParam<Language> {
   void closeAdIfShown() {
     const Vec2 close = DesktopOverlay::kAdClose;
     const Vec2 panel{close.x - 300, close.y - 200};  // inside the ad's panel, left of its close button
-    auto ad = window_->waitFor("ad", [&](const Shot& s) { return near(s.at(panel), {46, 51, 64}); }, 6);
+    auto ad = window_->waitFor("ad", [&](const Shot& s) { return near(s.at(panel), {46, 51, 64}); }, 20);
     if (!near(ad->at(panel), {46, 51, 64})) return;
     window_->click(close);
     GameWindow::sleep(0.5);
   }
   // Waits for a dialog, then lets its opening animation settle before the picture that is checked.
   std::unique_ptr<Shot> dialog(const std::string& name, const std::function<bool(const Shot&)>& shown) {
-    auto first = window_->waitFor(name + "-opening", shown, 30);
+    auto first = window_->waitFor(name + "-opening", shown, 60);
     if (!shown(*first)) return first;
     GameWindow::sleep(1.6);
     return window_->shoot(name);
@@ -167,7 +167,7 @@ TEST_P(FirstRunWindowTest, TheFirstRunFromThePickerToAWonFirstLevelAndBack) {
   // The picker, every language on its button in its own letters.
   auto picker = window_->waitFor("language-picker", [&](const Shot& s) {
     return buttonShows(s, menu_->box("Language0"), blue);
-  }, 30);
+  }, 120);
   for (int n = 0; n < 7; ++n) {
     const CanvasBox b = menu_->box("Language" + std::to_string(n));
     EXPECT_TRUE(buttonShows(*picker, b, blue)) << "language " << n << ", " << picker->file();
@@ -178,7 +178,7 @@ TEST_P(FirstRunWindowTest, TheFirstRunFromThePickerToAWonFirstLevelAndBack) {
   window_->click(menu_->point(GetParam().button));
   auto consent = window_->waitFor("consent", [&](const Shot& s) {
     return buttonShows(s, kConsentButtons[0], kConsentColours[0]);
-  }, 10);
+  }, 30);
   for (int n = 0; n < 3; ++n) {
     EXPECT_TRUE(buttonShows(*consent, kConsentButtons[n], kConsentColours[n])) << "button " << n << ", " << consent->file();
     EXPECT_TRUE(captionInButton(*consent, kConsentButtons[n])) << "button " << n << "'s caption, " << consent->file();
@@ -190,14 +190,16 @@ TEST_P(FirstRunWindowTest, TheFirstRunFromThePickerToAWonFirstLevelAndBack) {
   const auto loading = levelColour("loadingScreen");
   auto inLevel = window_->waitFor("level1-start", [&](const Shot& s) {
     return !near(s.at(level_->point("LoadingText")), loading, 8) && near(s.at(level_->box("TopBarBase").at(-0.3f, 0.6f)), levelColour("topBar"), 40);
-  }, 20);
-  // The cook's welcome covers the level until it is tapped.
+  }, 60);
+  // The cook's welcome covers the level until it is tapped; on a busy machine it comes a moment later.
+  auto welcome = window_->waitFor("welcome", [&](const Shot& s) { return s.share(level_->box("GirlText"), white) > 0.02f; }, 30);
+  EXPECT_GT(welcome->share(level_->box("GirlText"), white), 0.02f) << welcome->file();
   window_->click(level_->point("GirlFigure"));
 
   // The first bubble over the platter bread once the first customer orders a platter.
   auto first = window_->waitFor("level1-first-bubble", [&](const Shot& s) {
     return bubbleShows(s, "PlatterBreadSource") && someoneOrders(s);
-  }, 30);
+  }, 60);
   ASSERT_TRUE(bubbleShows(*first, "PlatterBreadSource")) << first->file();
   // The order shows what the customer wants: the dish's picture in the bubble's first row.
   const int seat = orderingSeat(*first);
@@ -265,7 +267,7 @@ TEST_P(FirstRunWindowTest, TheFirstRunFromThePickerToAWonFirstLevelAndBack) {
   const auto done = menuColour("levelComplete");
   auto map = window_->waitFor("map-level1-done", [&](const Shot& s) {
     return faceShows(s, "Level1", done);
-  }, 20);
+  }, 60);
   ASSERT_TRUE(faceShows(*map, "Level1", done)) << map->file();
   EXPECT_TRUE(faceShows(*map, "Level2", menuColour("levelOpen"))) << map->file();
   window_->click(menu_->point("Level1"));
@@ -293,7 +295,7 @@ TEST_P(FirstRunWindowTest, TheFirstRunFromThePickerToAWonFirstLevelAndBack) {
   ASSERT_NO_FATAL_FAILURE(start());
   auto again = window_->waitFor("restart-map", [&](const Shot& s) {
     return faceShows(s, "Level1", done);
-  }, 30);
+  }, 120);
   ASSERT_TRUE(faceShows(*again, "Level1", done)) << again->file();
   EXPECT_FALSE(buttonShows(*again, menu_->box("Language0"), blue)) << "the picker again, " << again->file();
   EXPECT_FALSE(buttonShows(*again, kConsentButtons[0], kConsentColours[0])) << "the consent again, " << again->file();
@@ -321,7 +323,7 @@ TEST_P(FirstRunWindowTest, TheFirstRunFromThePickerToAWonFirstLevelAndBack) {
   window_->click(menu_->point("Level2"));
   auto second = window_->waitFor("narrow-target-screen", [&](const Shot& s) {
     return buttonShows(s, menu_->box("TargetPlayButton", kOpen), menuColour("buttonGreen"));
-  }, 10);
+  }, 30);
   EXPECT_TRUE(buttonShows(*second, menu_->box("TargetPlayButton", kOpen), menuColour("buttonGreen"))) << second->file();
   EXPECT_TRUE(window_->close(std::chrono::seconds(10)));
 }

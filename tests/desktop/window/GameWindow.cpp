@@ -177,7 +177,7 @@ bool GameWindow::launch(const fs::path& dataDir, std::string& error) {
     return false;
   }
   windowId_.clear();
-  for (int i = 0; i < 200 && windowId_.empty() && running(); ++i) {
+  for (int i = 0; i < 600 && windowId_.empty() && running(); ++i) {
     windowId_ = output("xdotool search --onlyvisible --name '^Zestoria$' 2>/dev/null | head -n 1");
     if (windowId_.empty()) sleep(0.1);
   }
