@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test: the window's
-# screenshot test under a virtual display (xvfb-run), and the benchmarks for a moment so they keep working.
+# screenshot test under a virtual display (xvfb-run), the first run played in the real window (on its
+# own virtual display), and the benchmarks for a moment so they keep working.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh

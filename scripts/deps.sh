@@ -8,7 +8,7 @@ ZESTORIA_PACKAGES=(
   nlohmann-json3-dev libsqlite3-dev libssl-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk fonts-thai-tlwg
-  xvfb xauth
+  xvfb xauth xdotool imagemagick
 )
 
 zestoria_install_deps() {

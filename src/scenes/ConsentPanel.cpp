@@ -13,8 +13,9 @@ namespace zestoria {
 namespace {
 
 constexpr Vec2 kCanvas{1920, 1080};
-constexpr Vec2 kPanelSize{1200, 760};
-constexpr Vec2 kButtonSize{320, 100};
+constexpr Vec2 kPanelSize = ConsentLayout::kPanelSize;
+constexpr Vec2 kButtonSize = ConsentLayout::kButtonSize;
+constexpr float kButtonSpacing = ConsentLayout::kButtonSpacing;
 constexpr Color kTextColor{0.23f, 0.16f, 0.12f, 1.0f};  // the dialogs' dark brown
 
 // The panel's own shapes, unless the content defines them.
@@ -45,10 +46,10 @@ GameObject* label(GameObject* parent, const char* name, Vec3 position, Vec2 size
 GameObject* button(GameObject* parent, const char* name, const char* sprite, float x, const char* caption,
                    Consent* consent, void (Consent::*operation)()) {
   GameObject* object = GameObject::create(name, parent);
-  object->transform().setLocalPosition({x, -280, 0});
+  object->transform().setLocalPosition({x, ConsentLayout::kButtonsY, 0});
   object->transform().setSize(kButtonSize);
   object->addComponent<Image>(sprite);
-  Text* text = object->addComponent<Text>(caption, 40);
+  Text* text = object->addComponent<Text>(caption, ConsentLayout::kCaptionSize);
   text->setColor(Color::white());
   text->setAlignment(TextAlign::MiddleCenter);
   text->setBestFit(true, 24);
@@ -77,15 +78,15 @@ Consent* buildConsentPanel(GameObject* parent, GameObject* mapController, GameOb
 
   consent->Heading = label(panel, "ConsentHeading", {0, 300, 0}, {1000, 90}, "", 64)->getComponent<Text>();
   // The policy as the player reads it before answering; the text is also its language key.
-  Text* policy = label(panel, "ConsentText", {0, 40, 0}, {1080, 380}, consent->PolicyText, 36)->getComponent<Text>();
+  Text* policy = label(panel, "ConsentText", ConsentLayout::kTextPosition, ConsentLayout::kTextSize, consent->PolicyText, 36)->getComponent<Text>();
   policy->setBestFit(true, 20);
   policy->gameObject()->addComponent<LocalizedText>(consent->PolicyText);
   consent->mText = policy;
 
-  consent->AcceptButton = button(panel, "AcceptButton", "consentAccept", -380, "Accept", consent, &Consent::ConsentAccepted);
+  consent->AcceptButton = button(panel, "AcceptButton", "consentAccept", -kButtonSpacing, "Accept", consent, &Consent::ConsentAccepted);
   consent->DeclineButton = button(panel, "DeclineButton", "consentDecline", 0, "Decline", consent, &Consent::ConsentDeclined);
   consent->PrivacyPolicyButton =
-      button(panel, "PrivacyPolicyButton", "consentPrivacy", 380, "Privacy Policy", consent, &Consent::PrivacyPolicy);
+      button(panel, "PrivacyPolicyButton", "consentPrivacy", kButtonSpacing, "Privacy Policy", consent, &Consent::PrivacyPolicy);
 
   consent->privacyLink = Services::application().setting("privacyUrl");
   consent->privacyTextLink = Services::application().setting("privacyTextUrl");

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/Json.h"
+
 namespace zestoria::test {
 namespace {
 
@@ -34,6 +36,20 @@ class LanguageFileTest : public ::testing::Test {
 TEST_F(LanguageFileTest, TheEnglishFileHoldsEveryKeyOfTheScenesAndOfTheCode) {
   EXPECT_EQ(checkLanguageFile(sourceRoot() / "assets" / "localizedText_en.json", sourceRoot() / "assets" / "scenes"), 0)
       << "run python3 tools/label_keys.py --check assets/localizedText_en.json to see what is wrong";
+}
+
+// Some keys keep the slips of the texts they came from; what the English player reads does not.
+TEST_F(LanguageFileTest, TheEnglishTextsReadWithoutTheSlipsOfTheirKeys) {
+  std::ifstream in(sourceRoot() / "assets" / "localizedText_en.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto doc = JsonDocument::parse(text, "localizedText_en.json");
+  ASSERT_TRUE(doc);
+  const JsonNode items = doc->root().member("items");
+  ASSERT_GT(items.count(), 0u);
+  for (size_t i = 0; i < items.count(); ++i) {
+    const std::string value = items.at(i).member("value").asText().value_or("");
+    for (const char* slip : {"/t", "\\t", "yout "}) EXPECT_EQ(value.find(slip), std::string::npos) << slip << " in: " << value;
+  }
 }
 
 TEST_F(LanguageFileTest, TheListerFailsAFileThatLacksRepeatsOrEmptiesAKey) {
