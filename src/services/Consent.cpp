@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "menus/LevelManager.h"
+#include "menus/LocalizationManager.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -24,7 +25,7 @@ void setActive(const Ref<GameObject>& object, bool active) {
 }  // namespace
 
 void Consent::start() {
-  if (Heading) Heading->setText(kHeading);
+  if (Heading) Heading->setText(LocalizationManager::textFor(kHeading));
   const int32_t stored = getConsentValue();
   if (firstRunOnly || stored == kDeclined) {
     firstRunOnly = false;

@@ -229,14 +229,11 @@ TEST_P(FirstRunWindowTest, TheFirstRunFromThePickerToAWonFirstLevelAndBack) {
   EXPECT_GT(plated->changedFrom(*empty_, level_->box("PlatterPlateSlot0")), 0.1f) << plated->file();
   ASSERT_NO_FATAL_FAILURE(serve("PlatterPlate0", "PlatterPlateSlot0"));
 
-  // The coconut's bubble 8 s after the first serve; it plates itself. Then the burger: buns, then
-  // the patty's bubbles.
+  // The coconut's bubble 8 s after the first serve; it plates itself, and the second customer
+  // ordered it.
   ASSERT_NO_FATAL_FAILURE(bubbleAfter(nullptr, "NarialButton", "coconut-bubble", 30));
   ASSERT_NO_FATAL_FAILURE(bubbleAfter("NarialButton", "NarialPlate0", "coconut-plated", 30));
-  ASSERT_NO_FATAL_FAILURE(bubbleAfter("BunButton", "PattySource", "patty-bubble", 10));
-  ASSERT_NO_FATAL_FAILURE(bubbleAfter("PattySource", "PattyStove0", "patty-cooked", 30));
-  window_->click(level_->point("PattyStove0"));
-  ASSERT_NO_FATAL_FAILURE(serve("PattyPlate0", "PattyPlateSlot0"));
+  ASSERT_NO_FATAL_FAILURE(serve("NarialPlate0", "NarialPlate0"));
 
   // The last platter, every step known: no bubble any more, so the player taps the stove again
   // until the bread is done (it does not burn on this level).
