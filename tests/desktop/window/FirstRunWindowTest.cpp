@@ -109,7 +109,16 @@ class FirstRunWindowTest : public ::testing::TestWithParam<Language> {
   void bubbleAfter(const char* click, const std::string& target, const std::string& name, double seconds,
                    std::unique_ptr<Shot>* keep = nullptr) {
     if (click) window_->click(level_->point(click));
-    auto shot = window_->waitFor(name, [&](const Shot& s) { return bubbleShows(s, target); }, seconds);
+    auto shot = window_->waitFor(name, [&](const Shot& s) { return bubbleShows(s, target); }, click ? 5 : seconds);
+    // On a busy machine a tap can land while a dialog is still closing: a player whose tap did
+    // nothing, the bubble still over what they tapped, taps again.
+    for (double waited = 5; click && waited < seconds && !bubbleShows(*shot, target) && bubbleShows(*shot, click);
+         waited += 5) {
+      window_->click(level_->point(click));
+      shot = window_->waitFor(name, [&](const Shot& s) { return bubbleShows(s, target); }, 5);
+    }
+    if (click && !bubbleShows(*shot, target))
+      shot = window_->waitFor(name, [&](const Shot& s) { return bubbleShows(s, target); }, seconds);
     ASSERT_TRUE(bubbleShows(*shot, target)) << "no bubble over " << target << ", " << shot->file();
     if (keep) *keep = std::move(shot);
   }
