@@ -9,7 +9,8 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "serving/Plate.h"
-#include "stations/CoffeeMachine.h"
+#include "stations/Chatti_Lassi.h"
+#include "stations/FlipBookMachine.h"
 #include "stations/JugStation.h"
 #include "stations/Wafle.h"
 #include "upgrades/KitchenCardClasses.h"
@@ -58,10 +59,11 @@ bool isAncestor(const GameObject* a, const GameObject* b) {
   return false;
 }
 
-// Stoves, jugs and the coffee machine take no taps themselves, but what cooks or pours on them does.
+// Stoves, jugs and the drink machines take no taps themselves, but what cooks or pours on them does.
 void collectStands(GameObject* o, std::vector<GameObject*>& out) {
   if (!o->activeSelf()) return;
-  if ((o->getComponent<Stove>() || o->getComponent<JugStation>() || o->getComponent<CoffeeMachine>()) &&
+  if ((o->getComponent<Stove>() || o->getComponent<JugStation>() || o->getComponent<FlipBookMachine>() ||
+       o->getComponent<Chatti_Lassi>()) &&
       o->getComponent<Image>())
     out.push_back(o);
   for (size_t i = 0; i < o->childCount(); ++i) collectStands(o->child(i), out);
@@ -185,6 +187,27 @@ TEST_F(BoughtSlotsTest, TheBreakfastTableWithEverySlotBoughtKeepsEveryStationCle
   expectStandsClear();
 }
 
+// The bakery with every slot its cards sell bought, on each of its layouts: the band-3 counter crowds
+// its poori and bhaji stoves, lassi pot and juice jug at its right end, so a bought stove or the jug
+// could stand on a plate, another stove or the cup cakes.
+struct BakeryLayout {
+  int level;
+  std::vector<const char*> slots;  // bought slots that must show
+};
+class BakeryBoughtSlotsTest : public TapTargetsCheck, public ::testing::WithParamInterface<BakeryLayout> {};
+
+TEST_P(BakeryBoughtSlotsTest, EveryStationStandsClear) {
+  buyEveryKitchenStep();
+  playShipped("BurgerBakeryTables", GetParam().level, 0);
+  for (const char* slot : GetParam().slots) EXPECT_TRUE(isShown(slot)) << slot;
+  expectStandsClear();  // the taps themselves: Restaurants/TapTargetsTest's every-step-bought rows
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bakery, BakeryBoughtSlotsTest,
+    ::testing::Values(BakeryLayout{55, {"PooriStove2", "BhajiStove2", "PooriPlate2", "DosaStove2", "PattyStove3"}},
+                      BakeryLayout{80, {"JalaibiStove2", "PrathaStove2", "KababStove2", "PrathaPlate2", "CakeStove2"}}),
+    [](const ::testing::TestParamInfo<BakeryLayout>& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
 }  // namespace zestoria::test
