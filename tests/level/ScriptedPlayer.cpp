@@ -109,10 +109,15 @@ bool ScriptedPlayer::reachable(GameObject* o) const {
   return o && o->activeInHierarchy() && whereDrawn(level_.engine, o).has_value();
 }
 
+// The customers whose patience bar is lowest come first, but one who still shows the thumbs up
+// comes before one who has lost it: that one can still be won, the other only paid.
 std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
-  std::vector<std::vector<std::string>> out;
+  std::vector<std::pair<float, std::vector<std::string>>> byPatience;
   for (Customer* c : level_.seated()) {
     if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
+    const float shown = c->patienceBar ? c->patienceBar->fillAmount() : 1.0f;
+    const bool thumbLost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
+    const float rank = shown + (thumbLost ? 2.0f : 0.0f);
     for (const Ref<GameObject>& slot : c->orders) {
       if (!slot || !slot->activeInHierarchy()) continue;
       std::vector<std::string> icons;
@@ -125,9 +130,45 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
       }
       // The icons are drawn in their own order (the tomato second); the recipe gives the order
       // in which a plate takes them.
-      if (const std::vector<std::string>* recipe = recipes_.dishShowing(icons)) out.push_back(*recipe);
+      if (const std::vector<std::string>* recipe = recipes_.dishShowing(icons)) byPatience.emplace_back(rank, *recipe);
     }
   }
+  std::stable_sort(byPatience.begin(), byPatience.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::vector<std::string>> out;
+  for (auto& [rank, dish] : byPatience) out.push_back(std::move(dish));
+  return out;
+}
+
+void ScriptedPlayer::watchCustomers() {
+  std::vector<const Customer*> waiting;
+  for (Customer* c : level_.seated())
+    if (c->isWaiting && c->orderBox && c->orderBox->activeInHierarchy()) waiting.push_back(c);
+  for (const Customer* c : waiting) bubbleOpened_.try_emplace(c, level_.levelTime());
+  for (auto it = bubbleOpened_.begin(); it != bubbleOpened_.end();) {
+    if (std::find(waiting.begin(), waiting.end(), it->first) != waiting.end()) {
+      ++it;
+      continue;
+    }
+    waits_.push_back(std::to_string(static_cast<int>(level_.levelTime() - it->second)) +
+                     (it->first->isAngery ? "!" : ""));
+    it = bubbleOpened_.erase(it);
+  }
+}
+
+std::string ScriptedPlayer::summary() const {
+  const GameManager& gm = level_.gm();
+  static const char* const kTargets[] = {"coins", "dishes", "thumbs up"};
+  const int task = std::clamp(gm.currentTask, 0, 2);
+  const int progress = task == 0 ? gm.currentCoins : task == 1 ? gm.serveDishes : gm.thumbsUp;
+  const int target = task == 0 ? gm.targetLCoins : task == 1 ? gm.targetLDishes : gm.targetLThumbsUp;
+  std::string out = std::to_string(progress) + " of " + std::to_string(target) + " " + kTargets[task] + ", " +
+                    std::to_string(gm.customersInOut) + " of " + std::to_string(gm.totalCustomersOfLevel) +
+                    " customers out";
+  if (gm.sideTarget != 0)
+    out += ", side target " + std::to_string(gm.sideTarget) + (gm.sideTargetStatus ? " broken" : " kept");
+  out += ", patience " + std::to_string(gm.targetLCustomerTime) + " s, waits";
+  for (const std::string& w : waits_) out += " " + w;
   return out;
 }
 
@@ -161,10 +202,10 @@ bool ScriptedPlayer::hasBun(const Plate& plate) const {
   return plate.isBunAdded1 || plate.isBunAdded2 || plate.isBunAdded3 || plate.isBunAdded4;
 }
 
-std::vector<Plate*> ScriptedPlayer::platesOf(const std::string& kind) const {
+std::vector<Plate*> ScriptedPlayer::platesOf(const std::string& kind, bool evenServing) const {
   std::vector<Plate*> out;
   for (Plate* p : allOf<Plate>(level_.engine, false))
-    if (!dynamic_cast<HolderPlate*>(p) && !p->isLocked && !p->isSentToCustomer && p->nameOfItem == kind)
+    if (!dynamic_cast<HolderPlate*>(p) && !p->isLocked && (evenServing || !p->isSentToCustomer) && p->nameOfItem == kind)
       out.push_back(p);
   return out;
 }
@@ -192,6 +233,30 @@ int ScriptedPlayer::onStoves(const std::string& name, bool done) const {
     if (item && item->nameOfItem == name) ++n;
   }
   return n;
+}
+
+// Every free plate of a kind the bubbles have asked for gets that kind's last cooked main item
+// ahead of its order, as a player keeps them ready: a dish then waits only for its last taps, and
+// an item cooked ahead has a plate to go to before it burns.
+std::vector<std::vector<std::string>> ScriptedPlayer::aheadOf(const std::vector<std::vector<std::string>>& wanted) {
+  // Where a burnt or binned item breaks the side target, nothing is made before it is asked for.
+  const int side = level_.gm().sideTarget;
+  if (side == 1 || side == 2) return wanted;
+  for (const auto& dish : wanted) {
+    if (dish.size() < 2) continue;
+    GameObject* source = sourceOf(dish[1]);
+    if (source && source->getComponent<CookingItem>()) lastMain_[dish.front()] = dish[1];
+  }
+  std::vector<std::vector<std::string>> out = wanted;
+  if (lastMain_.empty())  // before the first bubble: the recipes of the plates on the counter
+    for (const auto& [id, recipe] : recipes_.all()) {
+      if (recipe.size() < 2 || lastMain_.count(recipe.front()) || platesOf(recipe.front()).empty()) continue;
+      GameObject* source = sourceOf(recipe[1]);
+      if (source && source->getComponent<CookingItem>()) lastMain_[recipe.front()] = recipe[1];
+    }
+  for (const auto& [kind, main] : lastMain_)
+    for (size_t n = platesOf(kind).size(); n > 0; --n) out.push_back({kind, main});
+  return out;
 }
 
 bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted) {
@@ -265,6 +330,12 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     if (!source || !source->getComponent<CookingItem>()) continue;
     if (!lacking[main]++) order.push_back(main);
   }
+  // One more main item cooks behind each plate of a kind kept ready, so the plate is refilled as
+  // soon as it comes home.
+  for (const auto& [kind, main] : lastMain_) {
+      if (!lacking[main]) order.push_back(main);
+      lacking[main] += static_cast<int>(platesOf(kind, true).size());
+    }
   for (const std::string& name : order) {
     if (name == "BUN") {
       if (tapEvery(level_.object("BunButton"), name, 0.5)) return true;
@@ -293,12 +364,17 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
 
 ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
   result_ = {};
+  bubbleOpened_.clear();
+  waits_.clear();
+  lastMain_.clear();
   const double end = level_.levelTime() + limit;
   while (level_.levelTime() < end && !::testing::Test::HasFatalFailure()) {
     answerDialogs();
+    watchCustomers();
     if (decided()) break;
+    const bool tired = stopAfter >= 0 && result_.served >= stopAfter;
     const std::vector<std::vector<std::string>> wanted =
-        stopAfter >= 0 && result_.served >= stopAfter ? std::vector<std::vector<std::string>>{} : wantedDishes();
+        tired ? std::vector<std::vector<std::string>>{} : wantedDishes();
     bool acted = false;
     for (const auto& dish : wanted) {
       GameObject* item = ready(dish);
@@ -311,8 +387,9 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
         break;
       }
     }
-    if (!acted) acted = harvest(wanted);
-    if (!acted) acted = prepare(wanted);
+    const std::vector<std::vector<std::string>> toPrepare = tired ? wanted : aheadOf(wanted);
+    if (!acted) acted = harvest(toPrepare);
+    if (!acted) acted = prepare(toPrepare);
     if (!acted) level_.frames(4);  // a player looks again a moment later
   }
   if (!decided()) {
@@ -323,6 +400,7 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
                      std::to_string(level_.seated().size()) + " seated";
   }
   result_.won = level_.won();
+  result_.summary = summary();
   result_.failures = level_.failures();
   return result_;
 }

@@ -6,6 +6,7 @@
 #include "platform/Ref.h"
 
 namespace zestoria {
+class Customer;
 class GameObject;
 class Plate;
 class TappingItems;
@@ -22,6 +23,7 @@ class RecipeBook {
   static const RecipeBook& shipped();  // assets/recipes.json
   // The ingredient names of that id; empty when the id has no recipe.
   const std::vector<std::string>& of(const std::string& id) const;
+  const std::map<std::string, std::vector<std::string>>& all() const { return recipes_; }
   // The recipe whose names are those icons, in any order; null when none is.
   const std::vector<std::string>* dishShowing(const std::vector<std::string>& icons) const;
 
@@ -41,6 +43,9 @@ class ScriptedPlayer {
     std::vector<int> failures;  // the level end's failed reasons
     int served = 0;             // dishes handed to customers
     std::string stuck;          // what the screen showed when the limit came with the level undecided
+    // How it ended, for a failure message: the main target's progress, the side target, and how
+    // long each customer waited from its bubble to its last dish ("!": it had grown angry).
+    std::string summary;
   };
 
   // Reads the counter as the level starts: call right after the level's first frames.
@@ -53,16 +58,23 @@ class ScriptedPlayer {
 
  private:
   bool decided() const;
+  // Notes when each customer's bubble opened and how long it waited until it stopped waiting.
+  void watchCustomers();
+  std::string summary() const;
   void answerDialogs();
   // The dishes the seated customers' bubbles show, oldest customer first, as recipes.
   std::vector<std::vector<std::string>> wantedDishes() const;
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
+  // The wanted dishes, then one ready-ahead dish (plate kind and cooked main) per plate of a kind
+  // asked for so far.
+  std::vector<std::vector<std::string>> aheadOf(const std::vector<std::vector<std::string>>& wanted);
   // One tap that moves a wanted dish on: a cooked item onto its plate, a portion out of its bowl.
   bool harvest(const std::vector<std::vector<std::string>>& wanted);
   // One tap at a source that a plate of a wanted dish still lacks (or a drink or dessert maker).
   bool prepare(const std::vector<std::vector<std::string>>& wanted);
-  std::vector<Plate*> platesOf(const std::string& kind) const;
+  // The plates of that kind on the counter; with `evenServing` also those on their way to a customer.
+  std::vector<Plate*> platesOf(const std::string& kind, bool evenServing = false) const;
   // Items of that name on the stoves, cooking or done.
   int onStoves(const std::string& name, bool done) const;
   // A tap where the object is drawn, at most once per `every` seconds for that key; false when it
@@ -80,6 +92,9 @@ class ScriptedPlayer {
   std::vector<Ref<GameObject>> sources_;  // every tap-taking counter item at the start
   Result result_;
   std::map<std::string, double> lastTap_;  // level time of the last tap, by source
+  std::map<const Customer*, double> bubbleOpened_;  // waiting customers, by the time their bubble showed
+  std::map<std::string, std::string> lastMain_;     // plate kind -> cooked main item last asked for
+  std::vector<std::string> waits_;  // whole seconds, one per customer that stopped waiting
 };
 
 }  // namespace zestoria::test

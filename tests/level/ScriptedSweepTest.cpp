@@ -21,9 +21,11 @@ struct Job {
 };
 void PrintTo(const Job& j, std::ostream* os) { *os << "level " << j.level << " sub-level " << j.subLevel; }
 
-// The jobs the player does not win yet. It is too slow for most thumbs-up jobs (every customer
-// served before half its patience); on most bakery levels from 62 on its cake does not reach the
-// plate; levels 22, 26 and 37 it loses on their target.
+// The jobs the player does not win yet. A thumbs up needs the dish within half the customer's
+// patience, and a one-dish customer has a third of the level's (six seconds on level 1's third
+// job), so the player keeps plates filled ahead; where a burnt or binned item breaks the side
+// target it does not, and is too slow for most thumbs-up jobs. On most bakery levels from 62 on
+// its cake does not reach the plate; levels 22, 26 and 37 it loses on their target.
 const std::set<int> kFirstJobNotYet = {
     22, 26, 37, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84,
     85, 86, 88, 91, 93, 94, 95, 97, 99};
@@ -46,8 +48,8 @@ TEST_P(ScriptedSweepTest, IsWon) {
   const ScriptedPlayer::Result r = player.play();
   std::string reasons;
   for (int f : r.failures) reasons += std::to_string(f) + " ";
-  EXPECT_TRUE(r.won) << r.stuck << "; served " << r.served << ", failed reasons " << reasons << "bar " << barNumber()
-                     << " at " << levelTime() << " s";
+  EXPECT_TRUE(r.won) << r.stuck << "; served " << r.served << ", failed reasons " << reasons << "at " << levelTime()
+                     << " s; " << r.summary;
 }
 
 std::vector<Job> jobsFrom(int first, int last) {

@@ -91,7 +91,7 @@ TEST_F(ScriptedCampaignTest, DISABLED_EveryJobOfTheFirstTwentyLevelsIsWonThrough
       ASSERT_EQ(ItemsEconomy::instance->subLevelNumber, job);
       ScriptedPlayer player(*this);
       const ScriptedPlayer::Result r = player.play();
-      ASSERT_TRUE(r.won) << r.stuck << "; served " << r.served << ", failures " << r.failures.size();
+      ASSERT_TRUE(r.won) << r.stuck << "; served " << r.served << ", failures " << r.failures.size() << "; " << r.summary;
       backToTheMap();
     }
 }
