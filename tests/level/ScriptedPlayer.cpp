@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "cooking/CookingItem.h"
@@ -19,6 +21,10 @@
 #include "serving/OrderServingScript.h"
 #include "serving/PattyPlate.h"
 #include "serving/Plate.h"
+#include "stations/GolGappy.h"
+#include "stations/Hummus.h"
+#include "stations/IndianDishMaker.h"
+#include "stations/Nan.h"
 #include "stations/Wafle.h"
 
 namespace zestoria::test {
@@ -44,6 +50,34 @@ std::string describe(const std::vector<std::string>& names) {
   std::string out;
   for (const std::string& n : names) out += (out.empty() ? "" : "+") + n;
   return out;
+}
+
+// The dishes a maker makes on a tap and parks on its holders: the order icon, the maker, and
+// whether a counter item is such a dish (a made dish shows its product only once it is served).
+struct MadeDish {
+  const char* icon;
+  const char* maker;
+  bool (*is)(const OrderServingScript*);
+};
+template <typename T>
+bool isA(const OrderServingScript* item) {
+  return dynamic_cast<const T*>(item) != nullptr;
+}
+const MadeDish kMadeDishes[] = {
+    {"GOL_GAPPA", "GolGappyMaker", isA<GolGappy>},
+    {"NAN", "Tandoor", isA<Nan>},
+    {"HUMMUS", "HummusMaking", isA<Hummus>},
+};
+const MadeDish* madeDish(const std::vector<std::string>& dish) {
+  if (dish.size() != 1) return nullptr;
+  for (const MadeDish& m : kMadeDishes)
+    if (dish.front() == m.icon) return &m;
+  return nullptr;
+}
+// A made dish waiting on its holder (the maker's own template stays under the maker, hidden).
+bool parked(const OrderServingScript* item) {
+  const GameObject* parent = item->gameObject()->parent();
+  return item->isClickable && !item->isSentToCustomer && !(parent && parent->getComponent<IndianDishMaker>());
 }
 
 }  // namespace
@@ -85,7 +119,8 @@ const std::vector<std::string>& RecipeBook::of(const std::string& id) const {
   return it == recipes_.end() ? none : it->second;
 }
 
-ScriptedPlayer::ScriptedPlayer(LevelTest& level) : level_(level), recipes_(RecipeBook::shipped()) {
+ScriptedPlayer::ScriptedPlayer(LevelTest& level)
+    : level_(level), recipes_(RecipeBook::shipped()), tracing_(std::getenv("ZESTORIA_SCRIPTED_TRACE") != nullptr) {
   for (TappingItems* item : allOf<TappingItems>(level_.engine, true))
     if (item->isClickable || item->getComponent<Image>()) sources_.emplace_back(item->gameObject());
 }
@@ -135,6 +170,13 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
   }
   std::stable_sort(byPatience.begin(), byPatience.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
+  // A dish on its way to its customer still shows in the bubble until it lands: not wanted again.
+  for (const auto& [item, sent] : onTheWay_) {
+    const auto* servable = item ? item->getComponent<OrderServingScript>() : nullptr;
+    if (!servable || !servable->isSentToCustomer) continue;
+    const auto it = std::find_if(byPatience.begin(), byPatience.end(), [&](const auto& d) { return d.second == sent; });
+    if (it != byPatience.end()) byPatience.erase(it);
+  }
   std::vector<std::vector<std::string>> out;
   for (auto& [rank, dish] : byPatience) out.push_back(std::move(dish));
   return out;
@@ -173,7 +215,9 @@ std::string ScriptedPlayer::summary() const {
 }
 
 GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) const {
+  const MadeDish* made = madeDish(ingredients);
   for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false)) {
+    if (made && made->is(item) && parked(item) && reachable(item->gameObject())) return item->gameObject();
     if (item->idOfProduct.empty() || item->isSentToCustomer || !item->isClickable) continue;
     if (dynamic_cast<HolderPlate*>(item)) continue;
     std::vector<std::string> recipe = recipes_.of(item->idOfProduct);
@@ -221,6 +265,7 @@ bool ScriptedPlayer::tapEvery(GameObject* o, const std::string& key, double ever
 }
 
 void ScriptedPlayer::tapAtDrawn(GameObject* o) {
+  if (tracing_) std::fprintf(stderr, "%7.2f tap %s\n", level_.levelTime(), o->name().c_str());
   level_.engine.tapAt(*whereDrawn(level_.engine, o));
   level_.frames(1);
 }
@@ -266,11 +311,22 @@ bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted
   // A cooked item goes from its stove to a plate (before it burns), a cut portion from its bowl.
   for (Stove* s : allOf<Stove>(level_.engine, false)) {
     if (!s->hasDoneCook || !s->itemOnStove || !reachable(s->itemOnStove.get())) continue;
+    // A burnt item (it smokes) is tapped into the bin to free its stove, unless a binned item
+    // breaks the side target: then it stays.
+    if (const auto* food = s->itemOnStove->getComponent<CookingItem>(); food && food->isBurnt) {
+      if (level_.gm().sideTarget != 2 && tapEvery(s->itemOnStove.get(), s->gameObject()->name(), 1)) return true;
+      continue;
+    }
     const auto* item = s->itemOnStove->getComponent<TappingItems>();
     if (!item || !needed(item->nameOfItem)) continue;
+    // A plate that cannot take it yet leaves it where it is; looking again every half second
+    // leaves time for the rest of the counter.
     const Ref<GameObject> before = s->itemOnStove;
-    tapAtDrawn(before.get());
-    if (s->itemOnStove != before) return true;
+    if (!tapEvery(before.get(), s->gameObject()->name(), 0.5)) continue;
+    if (s->itemOnStove != before) {
+      lastTap_[s->gameObject()->name()] = 0;
+      return true;
+    }
   }
   for (HolderPlate* bowl : allOf<HolderPlate>(level_.engine, false)) {
     if (!bowl->isMainItemPlaced || !bowl->onionInPlate || !reachable(bowl->gameObject())) continue;
@@ -346,10 +402,19 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     if (tapEvery(sourceOf(name), name, 0.5)) return true;
   }
   for (const auto& [name, count] : singles) {
+    const MadeDish* made = madeDish({name});
     int shown = 0;
     for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
-      if (!item->isSentToCustomer && recipes_.of(item->idOfProduct) == std::vector<std::string>{name}) ++shown;
+      if (made ? made->is(item) && parked(item)
+               : !item->isSentToCustomer && recipes_.of(item->idOfProduct) == std::vector<std::string>{name})
+        ++shown;
     if (shown >= count) continue;
+    if (made) {
+      GameObject* maker = level_.object(made->maker);
+      const auto* making = maker ? maker->getComponent<IndianDishMaker>() : nullptr;
+      if (making && !making->isWorking && tapEvery(maker, name, 1)) return true;
+      continue;
+    }
     if (tapEvery(sourceOf(name), name, 4)) return true;
     // A station whose button, not its item, starts it: the soup pot fills the next bowl.
     if (name == "SOUP" && tapEvery(level_.object("SoupButton"), name, 4)) return true;
@@ -362,17 +427,33 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
   return false;
 }
 
+void ScriptedPlayer::traceCounter() const {
+  std::string line;
+  for (const auto& dish : wantedDishes()) line += " [" + describe(dish) + "]";
+  line += " | plates";
+  for (Plate* p : allOf<Plate>(level_.engine, false))
+    if (!p->isLocked)
+      line += " " + p->gameObject()->name() + "=" + describe(p->orderNames) + (p->isSentToCustomer ? "(sent)" : "");
+  std::fprintf(stderr, "%7.2f wanted%s\n", level_.levelTime(), line.c_str());
+}
+
 ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
   result_ = {};
   bubbleOpened_.clear();
   waits_.clear();
   lastMain_.clear();
+  onTheWay_.clear();
   const double end = level_.levelTime() + limit;
+  double lastTrace = -1;
   while (level_.levelTime() < end && !::testing::Test::HasFatalFailure()) {
     answerDialogs();
     watchCustomers();
     if (decided()) break;
     const bool tired = stopAfter >= 0 && result_.served >= stopAfter;
+    if (tracing_ && level_.levelTime() - lastTrace >= 1) {
+      lastTrace = level_.levelTime();
+      traceCounter();
+    }
     const std::vector<std::vector<std::string>> wanted =
         tired ? std::vector<std::vector<std::string>>{} : wantedDishes();
     bool acted = false;
@@ -382,6 +463,11 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
       auto* servable = item->getComponent<OrderServingScript>();
       tapAtDrawn(item);
       if (servable && servable->isSentToCustomer) {
+        std::erase_if(onTheWay_, [](const auto& e) {
+          const auto* o = e.first ? e.first->template getComponent<OrderServingScript>() : nullptr;
+          return !o || !o->isSentToCustomer;
+        });
+        onTheWay_.emplace_back(item, dish);
         ++result_.served;
         acted = true;
         break;

@@ -16,6 +16,13 @@ namespace zestoria::test {
 
 class LevelTest;
 
+// Under the sanitizers the long scripted runs play a sample; an optimised build plays them whole.
+#ifdef ZESTORIA_SCRIPTED_SAMPLE
+inline constexpr bool kScriptedSample = true;
+#else
+inline constexpr bool kScriptedSample = false;
+#endif
+
 // The recipes as the designer data lists them: product id -> ingredient names, the names an order
 // bubble shows one icon each for.
 class RecipeBook {
@@ -86,15 +93,19 @@ class ScriptedPlayer {
   bool reachable(GameObject* object) const;
   bool hasBun(const Plate& plate) const;
   void waitSeconds(double s);
+  // With ZESTORIA_SCRIPTED_TRACE set, each tap and once a second the bubbles and plates go to stderr.
+  void traceCounter() const;
 
   LevelTest& level_;
   const RecipeBook& recipes_;
+  const bool tracing_;
   std::vector<Ref<GameObject>> sources_;  // every tap-taking counter item at the start
   Result result_;
   std::map<std::string, double> lastTap_;  // level time of the last tap, by source
   std::map<const Customer*, double> bubbleOpened_;  // waiting customers, by the time their bubble showed
   std::map<std::string, std::string> lastMain_;     // plate kind -> cooked main item last asked for
-  std::vector<std::string> waits_;  // whole seconds, one per customer that stopped waiting
+  std::vector<std::string> waits_;
+  std::vector<std::pair<Ref<GameObject>, std::vector<std::string>>> onTheWay_;  // served, not landed yet  // whole seconds, one per customer that stopped waiting
 };
 
 }  // namespace zestoria::test

@@ -3,6 +3,7 @@
 // on, and one run of each buffet table until its first broken rule.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -21,18 +22,19 @@ struct Job {
 };
 void PrintTo(const Job& j, std::ostream* os) { *os << "level " << j.level << " sub-level " << j.subLevel; }
 
-// The jobs the player does not win yet. A thumbs up needs the dish within half the customer's
-// patience, and a one-dish customer has a third of the level's (six seconds on level 1's third
-// job), so the player keeps plates filled ahead; where a burnt or binned item breaks the side
-// target it does not, and is too slow for most thumbs-up jobs. On most bakery levels from 62 on
-// its cake does not reach the plate; levels 22, 26 and 37 it loses on their target.
+// The jobs the player does not win yet (ZESTORIA_SWEEP_ALL=1 plays them too). A thumbs up needs
+// the dish within half the customer's patience, and a one-dish customer has a third of the
+// level's, so the player keeps plates filled ahead; where a burnt or binned item breaks the side
+// target it does not, and is too slow for many thumbs-up jobs; on the bakery levels its cakes come
+// too slowly for some coin jobs.
 const std::set<int> kFirstJobNotYet = {
-    22, 26, 37, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84,
-    85, 86, 88, 91, 93, 94, 95, 97, 99};
+    64, 67, 68, 69, 71, 72, 73, 76, 78, 79, 80, 85, 86, 93, 97};
 const std::set<int> kKeyJobsWon = {
-    21, 22, 24, 27, 32, 34, 35, 42, 46, 48, 118};
+    21, 22, 23, 24, 25, 26, 27, 28, 29, 32, 34, 35, 39, 40, 41, 42, 46, 47, 48, 50, 51, 54, 55, 56, 57,
+    58, 61, 101, 109, 110, 112, 115, 117, 118, 120, 121, 122, 123, 124};
 
 std::string notYetWon(const Job& job) {
+  if (std::getenv("ZESTORIA_SWEEP_ALL")) return "";
   if (job.subLevel == 0 && kFirstJobNotYet.count(job.level)) return "first job not won by the player yet";
   if (job.subLevel == kKeyJob && !kKeyJobsWon.count(job.level)) return "thumbs-up job not won by the player yet";
   return "";
@@ -52,10 +54,14 @@ TEST_P(ScriptedSweepTest, IsWon) {
                      << " s; " << r.summary;
 }
 
+// The sample: levels 21, 31, 41 ... (each band's first among them) and 22, 42, 62 ...
+bool inSample(int level) { return level % 10 == 1 || level % 20 == 2; }
+
 std::vector<Job> jobsFrom(int first, int last) {
   std::vector<Job> jobs;
   for (int level = first; level <= last; ++level)
-    for (int sub : {0, kKeyJob}) jobs.push_back({level, sub});
+    if (!kScriptedSample || inSample(level))
+      for (int sub : {0, kKeyJob}) jobs.push_back({level, sub});
   return jobs;
 }
 

@@ -1,6 +1,7 @@
 // The first twenty levels from a fresh installation, played as a player plays them: the language
 // picker and the consent, then every job from its level button on the map through the target screen,
-// each offer the map shows closed, each level won by the scripted player's taps.
+// each offer the map shows closed, each level won by the scripted player's taps (the first three
+// levels only under the sanitizers).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -55,7 +56,16 @@ class ScriptedCampaignTest : public MenuAndLevelTest {
     ASSERT_TRUE(waitFor([&] { return inScene(kMenuScene); }, 10));
     seconds(1);
     closeOffersUntilReachable(button);
-    tapOnScreen(button);
+    if (tappable(button)) {
+      tapOnScreen(button);
+    } else {
+      // Each first job won opens the next level, and the map shows the world of the last open
+      // one: past level 20 that is the second world. The world picker's first world starts its
+      // first level with a job left.
+      tapOnScreen("WorldsButton");
+      seconds(1.5);
+      tapOnScreen("WorldButton1");
+    }
     seconds(0.5);
     ASSERT_TRUE(isShown("TargetScreen")) << "no target screen for level " << level;
     tapOnScreen("TargetPlayButton");
@@ -73,8 +83,8 @@ class ScriptedCampaignTest : public MenuAndLevelTest {
   }
 };
 
-// Off until the player is quick enough for level 1's thumbs-up job, where it stops today.
-TEST_F(ScriptedCampaignTest, DISABLED_EveryJobOfTheFirstTwentyLevelsIsWonThroughTheMap) {
+
+TEST_F(ScriptedCampaignTest, EveryJobOfTheFirstTwentyLevelsIsWonThroughTheMap) {
   engine.scenes().loadScene(kMenuScene);
   frames(2);
   seconds(5.1);  // the menu's own splash
@@ -83,7 +93,8 @@ TEST_F(ScriptedCampaignTest, DISABLED_EveryJobOfTheFirstTwentyLevelsIsWonThrough
   tapOnScreen("AcceptButton");
   ASSERT_TRUE(waitFor([&] { return inScene("IndianTables"); }, 10)) << "the first run did not reach level 1";
   startedLevel();
-  for (int level = 1; level <= 20; ++level)
+  const int lastLevel = kScriptedSample ? 3 : 20;
+  for (int level = 1; level <= lastLevel; ++level)
     for (int job = 0; job < 3; ++job) {
       SCOPED_TRACE("level " + std::to_string(level) + " job " + std::to_string(job + 1));
       if (level > 1 || job > 0) startFromTheMap(level);
