@@ -8,294 +8,89 @@ using GC = GameConstants;
 using Property = ItemsEconomy::Property;
 using Row = UpgradeCardRow;
 
-const UpgradeCardRow kCheeseUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockCheese,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::cheeseSprite,
-    .rowKey = &GC::meatPattyUpgraded,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
+namespace {
 
-const UpgradeCardRow kChocolateStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockChocolateAdOn,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::chocolateSprite,
-    .rowKey = &GC::meatCakeUpgraded,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
+// The step prices of a shared-price card and the placeholder price it shows once finished.
+struct PriceTier {
+  std::array<int32_t, 3> stepPrices;
+  int32_t finishedPrice;
 };
+constexpr PriceTier kLowTier{{500, 800, 0}, 1100};
+constexpr PriceTier kMiddleTier{{1500, 2400, 0}, 3300};
+constexpr PriceTier kHighTier{{5500, 8200, 0}, 10900};
 
-const UpgradeCardRow kCoffeeBakeryStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockCoffeeMugsAdOn,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::strabberySprite,
-    .rowKey = &GC::meatCakeUpgraded,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
+enum class Face : bool { CardSize, SpriteSize };
 
-const UpgradeCardRow kEggBreadStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockBread,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::eggBreadSprite,
-    .rowKey = &GC::eggBreakfastUpgraded,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
+// Every shared-price card opens on level 3 and has two steps, each raising the shared price by 1.
+// constexpr keeps the rows constant-initialized, so other files may read them during start-up.
+constexpr UpgradeCardRow sharedPriceRow(const std::string* stepKey, PriceTier tier,
+                                        std::string ProductsGame::*orderSprite, const std::string* rowKey,
+                                        Face face) {
+  return UpgradeCardRow{
+      .gateLevel = 3,
+      .shownLevel = 2,
+      .stepKey = stepKey,
+      .steps = 2,
+      .stepPrices = tier.stepPrices,
+      .finishedPrice = tier.finishedPrice,
+      .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
+      .orderSprite = orderSprite,
+      .rowKey = rowKey,
+      .sizesToSprite = face == Face::SpriteSize,
+      .appliedSteps = {1, 1},
+      .shownSteps = {1, 1},
+  };
+}
 
-const UpgradeCardRow kEggCheeseStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockButter,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::eggCheeseSprite,
-    .rowKey = &GC::eggBreakfastUpgraded,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
+}  // namespace
 
-const UpgradeCardRow kEggChickenStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockChicken,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::eggChickenSprite,
-    .rowKey = &GC::eggBreakfastUpgraded,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
+using PG = ProductsGame;
 
-const UpgradeCardRow kFishSaladStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockFishSaladADon,
-    .steps = 2,
-    .stepPrices = {1500, 2400, 0},
-    .finishedPrice = 3300,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::FishSalad,
-    .rowKey = &GC::eggBreakfastUpgraded,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kFishStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockFishChineseStoves,
-    .steps = 2,
-    .stepPrices = {5500, 8200, 0},
-    .finishedPrice = 10900,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kGolGappayDheeStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockGolGapppayDhee,
-    .steps = 2,
-    .stepPrices = {1500, 2400, 0},
-    .finishedPrice = 3300,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::GolGapppayChanay,
-    .rowKey = &GC::unlockGolGapppayDhee,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kGolGappayStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::GolGapppayUpgraded,
-    .steps = 2,
-    .stepPrices = {1500, 2400, 0},
-    .finishedPrice = 3300,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::golGappy,
-    .rowKey = &GC::GolGapppayUpgraded,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kGolGappayWaterStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::GolGapppayWaterUpgraded,
-    .steps = 2,
-    .stepPrices = {1500, 2400, 0},
-    .finishedPrice = 3300,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::GolGapppayWater,
-    .rowKey = &GC::GolGapppayWaterUpgraded,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kLobsterStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::lobsterUpgraded,
-    .steps = 2,
-    .stepPrices = {1500, 2400, 0},
-    .finishedPrice = 3300,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kPancakeAdOnUpdateRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockPanCakeADon,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::pancakeAddsOnsSprite,
-    .rowKey = &GC::eggBreakfastUpgraded,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kPancakePanStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::panCakeBreakfastUpgraded,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::pancakeSprite,
-    .rowKey = &GC::eggBreakfastUpgraded,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kPlatterKatchupStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockPlatterKatchup,
-    .steps = 2,
-    .stepPrices = {1500, 2400, 0},
-    .finishedPrice = 3300,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::platterKatchup,
-    .rowKey = &GC::unlockPlatterKatchup,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kPlatterSaladStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockPlatterSaladADon,
-    .steps = 2,
-    .stepPrices = {1500, 2400, 0},
-    .finishedPrice = 3300,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::platterSalad,
-    .rowKey = &GC::unlockPlatterSaladADon,
-    .sizesToSprite = true,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kPlatterStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockPlatterStoves,
-    .steps = 2,
-    .stepPrices = {0, 8200, 0},
-    .finishedPrice = 10900,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .showsFree = true,
-    .sizesToSprite = true,
-    .hintDuties = Row::kCreatesHintKeys | Row::kHidesStoveHandLast | Row::kShowsPlatterHand,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kPurpleBerryStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockPurpleBerryAdOn,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::purpleBerrySprite,
-    .rowKey = &GC::meatCakeUpgraded,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kStrawbrryStoreUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockStrawbrryAdOn,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::strabberySprite,
-    .rowKey = &GC::meatCakeUpgraded,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
-
-const UpgradeCardRow kTomatoUpgradeRow{
-    .gateLevel = 3,
-    .shownLevel = 2,
-    .stepKey = &GC::unlockTomato,
-    .steps = 2,
-    .stepPrices = {500, 800, 0},
-    .finishedPrice = 1100,
-    .changed = Property::PRICE_OF_VEGITABLE_TOMATO_SALAD,
-    .orderSprite = &ProductsGame::Mix_Vegi_Sprite,
-    .rowKey = &GC::meatPattyUpgraded,
-    .appliedSteps = {1, 1},
-    .shownSteps = {1, 1},
-};
+const UpgradeCardRow kCheeseUpgradeRow =
+    sharedPriceRow(&GC::unlockCheese, kLowTier, &PG::cheeseSprite, &GC::meatPattyUpgraded, Face::CardSize);
+const UpgradeCardRow kChocolateStoreUpgradeRow =
+    sharedPriceRow(&GC::unlockChocolateAdOn, kLowTier, &PG::chocolateSprite, &GC::meatCakeUpgraded, Face::CardSize);
+const UpgradeCardRow kCoffeeBakeryStoreUpgradeRow =
+    sharedPriceRow(&GC::unlockCoffeeMugsAdOn, kLowTier, &PG::strabberySprite, &GC::meatCakeUpgraded, Face::CardSize);
+const UpgradeCardRow kEggBreadStoreUpgradeRow =
+    sharedPriceRow(&GC::unlockBread, kLowTier, &PG::eggBreadSprite, &GC::eggBreakfastUpgraded, Face::SpriteSize);
+const UpgradeCardRow kEggCheeseStoreUpgradeRow =
+    sharedPriceRow(&GC::unlockButter, kLowTier, &PG::eggCheeseSprite, &GC::eggBreakfastUpgraded, Face::SpriteSize);
+const UpgradeCardRow kEggChickenStoreUpgradeRow =
+    sharedPriceRow(&GC::unlockChicken, kLowTier, &PG::eggChickenSprite, &GC::eggBreakfastUpgraded, Face::SpriteSize);
+const UpgradeCardRow kFishSaladStoreUpgradeRow =
+    sharedPriceRow(&GC::unlockFishSaladADon, kMiddleTier, &PG::FishSalad, &GC::eggBreakfastUpgraded, Face::SpriteSize);
+const UpgradeCardRow kFishStoreUpgradeRow =
+    sharedPriceRow(&GC::unlockFishChineseStoves, kHighTier, nullptr, nullptr, Face::SpriteSize);
+const UpgradeCardRow kGolGappayDheeStoreUpgradeRow = sharedPriceRow(
+    &GC::unlockGolGapppayDhee, kMiddleTier, &PG::GolGapppayChanay, &GC::unlockGolGapppayDhee, Face::SpriteSize);
+const UpgradeCardRow kGolGappayStoreUpgradeRow =
+    sharedPriceRow(&GC::GolGapppayUpgraded, kMiddleTier, &PG::golGappy, &GC::GolGapppayUpgraded, Face::SpriteSize);
+const UpgradeCardRow kGolGappayWaterStoreUpgradeRow = sharedPriceRow(
+    &GC::GolGapppayWaterUpgraded, kMiddleTier, &PG::GolGapppayWater, &GC::GolGapppayWaterUpgraded, Face::SpriteSize);
+const UpgradeCardRow kLobsterStoreUpgradeRow =
+    sharedPriceRow(&GC::lobsterUpgraded, kMiddleTier, nullptr, nullptr, Face::SpriteSize);
+const UpgradeCardRow kPancakeAdOnUpdateRow = sharedPriceRow(
+    &GC::unlockPanCakeADon, kLowTier, &PG::pancakeAddsOnsSprite, &GC::eggBreakfastUpgraded, Face::SpriteSize);
+const UpgradeCardRow kPancakePanStoreUpgradeRow = sharedPriceRow(
+    &GC::panCakeBreakfastUpgraded, kLowTier, &PG::pancakeSprite, &GC::eggBreakfastUpgraded, Face::SpriteSize);
+const UpgradeCardRow kPlatterKatchupStoreUpgradeRow = sharedPriceRow(
+    &GC::unlockPlatterKatchup, kMiddleTier, &PG::platterKatchup, &GC::unlockPlatterKatchup, Face::SpriteSize);
+const UpgradeCardRow kPlatterSaladStoreUpgradeRow = sharedPriceRow(
+    &GC::unlockPlatterSaladADon, kMiddleTier, &PG::platterSalad, &GC::unlockPlatterSaladADon, Face::SpriteSize);
+// The platter stoves give their first step away and guide the first purchases by hand.
+const UpgradeCardRow kPlatterStoreUpgradeRow = [] {
+  UpgradeCardRow row = sharedPriceRow(&GC::unlockPlatterStoves, kHighTier, nullptr, nullptr, Face::SpriteSize);
+  row.stepPrices[0] = 0;
+  row.showsFree = true;
+  row.hintDuties = Row::kCreatesHintKeys | Row::kHidesStoveHandLast | Row::kShowsPlatterHand;
+  return row;
+}();
+const UpgradeCardRow kPurpleBerryStoreUpgradeRow =
+    sharedPriceRow(&GC::unlockPurpleBerryAdOn, kLowTier, &PG::purpleBerrySprite, &GC::meatCakeUpgraded, Face::CardSize);
+const UpgradeCardRow kStrawbrryStoreUpgradeRow =
+    sharedPriceRow(&GC::unlockStrawbrryAdOn, kLowTier, &PG::strabberySprite, &GC::meatCakeUpgraded, Face::CardSize);
+const UpgradeCardRow kTomatoUpgradeRow =
+    sharedPriceRow(&GC::unlockTomato, kLowTier, &PG::Mix_Vegi_Sprite, &GC::meatPattyUpgraded, Face::CardSize);
 
 }  // namespace zestoria

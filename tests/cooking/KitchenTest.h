@@ -147,7 +147,12 @@ class KitchenTest : public LevelTest {
     timer->setActive(false);
     stove->timer = timer;
     // The scene's own stoves of the kind leave the list when the test adds its first, so a tapped
-    // food lands on the test's stove.
+    // food lands on the test's stove. A later level's manager may be built where the last one stood,
+    // so the lists are known per manager, not by address alone.
+    if (testStoveListsOf_ != &stoveManager()) {
+      testStoveLists_.clear();
+      testStoveListsOf_ = &stoveManager();
+    }
     if (testStoveLists_.insert(&(stoveManager().*list)).second) (stoveManager().*list).clear();
     (stoveManager().*list).push_back(stove);
     stove->upgradeItems();
@@ -182,6 +187,7 @@ class KitchenTest : public LevelTest {
   }
   std::map<std::string, Ref<GameObject>> sources_;
   std::set<const void*> testStoveLists_;
+  Ref<StoveManager> testStoveListsOf_;  // the manager those lists belong to; null once it is gone
 
   void addCoconutPlates() {
     PlateManager& plates = plateManager();

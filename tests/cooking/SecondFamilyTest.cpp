@@ -158,6 +158,7 @@ TEST_P(SecondFamilyTest, TheLevel21RuleAndTheNoBurnBoost) {
   storeInt(GameConstants::autoOfStoves, 1);
   build(25, 1, 1);
   item = load();
+  ASSERT_NE(item, nullptr);
   seconds(10);
   EXPECT_TRUE(item->isCooked);
   EXPECT_FALSE(item->isBurnt);

@@ -44,6 +44,18 @@ class MenuTest : public CoreServicesTest {
     Prefs::setInt("ConsentValue", consent);
     Prefs::setInt("TutorialStart", 1);
   }
+  // A returning player with energy, whose target-screen one-time hints are behind them, on the map
+  // past the splashes. Prefs a test needs on top are set before calling.
+  void onTheMapPastTheHints() {
+    returningPlayer();
+    Prefs::setInt("firstTimeGiveAssets", 1);
+    Prefs::setInt(GameConstants::totalEnergy, 5);
+    Prefs::setInt("TutorialToUpdateItem", 1);
+    Prefs::setInt("TutorialToUpdateBoostItem", 1);
+    Prefs::setInt("isArrowShow", 1);
+    loadMenu();
+    skipSplash();
+  }
   // Loads "Main Menu" and runs the frame in which it starts.
   void loadMenu() {
     engine.scenes().loadScene(kMenuScene);

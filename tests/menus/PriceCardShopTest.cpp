@@ -21,15 +21,8 @@ namespace {
 class PriceCardShopTest : public MenuTest {
  protected:
   void onTheMap() {
-    returningPlayer();
-    Prefs::setInt("firstTimeGiveAssets", 1);
-    Prefs::setInt(GameConstants::totalEnergy, 5);
-    Prefs::setInt("TutorialToUpdateItem", 1);
-    Prefs::setInt("TutorialToUpdateBoostItem", 1);
-    Prefs::setInt("isArrowShow", 1);
     for (int level = 1; level <= 5; ++level) Prefs::setInt(GameConstants::levelNumber + std::to_string(level), 1);
-    loadMenu();
-    skipSplash();
+    onTheMapPastTheHints();
   }
   void openShopOn(int level) {
     ItemsEconomy::instance->initializeData(level, 1);

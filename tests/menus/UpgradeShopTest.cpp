@@ -22,16 +22,8 @@ const std::string& dosaKey = GameConstants::unlockDosaStoves;
 class UpgradeShopTest : public MenuTest {
  protected:
   void onTheMap() {
-    returningPlayer();
-    Prefs::setInt("firstTimeGiveAssets", 1);
-    Prefs::setInt(GameConstants::totalEnergy, 5);
     for (int n = 146; n <= 149; ++n) Prefs::setInt("GotoStarOfLevelisAdded Of" + std::to_string(n) + "1", 1);
-    // The one-time hints of the target screen are behind the player.
-    Prefs::setInt("TutorialToUpdateItem", 1);
-    Prefs::setInt("TutorialToUpdateBoostItem", 1);
-    Prefs::setInt("isArrowShow", 1);
-    loadMenu();
-    skipSplash();
+    onTheMapPastTheHints();
   }
   static void setCoins(int32_t coins) { Prefs::setInt(GameConstants::totalCoins, coins); }
   // The target screen of the level's first job, then its upgrade button.

@@ -31,9 +31,14 @@ class PlatesTest : public LevelTest {
 
   // A plate of kind P at its home slot, wired as the scene wires one, appended to `list`. The scene's
   // own plates of the kind leave the list when the test adds its first, so routing reaches only the
-  // test's plates.
+  // test's plates. A later level's manager may be built where the last one stood, so the lists are
+  // known per manager, not by address alone.
   template <typename P>
   P* addPlate(std::vector<Ref<P>> PlateManager::*list, const std::string& name, const std::string& ownName = "PLATE") {
+    if (testListsOf_ != &plates()) {
+      testLists_.clear();
+      testListsOf_ = &plates();
+    }
     if (testLists_.insert(&(plates().*list)).second) (plates().*list).clear();
     GameObject* slot = GameObject::create(name + "Slot");
     slot->transform().setLocalPosition({-200.0f + 130.0f * static_cast<float>(made_++), -300, 0});
@@ -110,6 +115,7 @@ class PlatesTest : public LevelTest {
   int made_ = 0;
   Ref<GameObject> bin_;
   std::set<const void*> testLists_;
+  Ref<PlateManager> testListsOf_;  // the manager those lists belong to; null once it is gone
 };
 
 }  // namespace zestoria::test
