@@ -21,13 +21,26 @@
 #include "serving/OrderServingScript.h"
 #include "serving/PattyPlate.h"
 #include "serving/Plate.h"
+#include "stations/CoffeeCup.h"
+#include "stations/DrinkHolder.h"
+#include "stations/Glass_Lassi.h"
+#include "stations/Glass_Soda.h"
 #include "stations/GolGappy.h"
 #include "stations/Hummus.h"
 #include "stations/IndianDishMaker.h"
 #include "stations/Nan.h"
+#include "stations/SugerCan_JuiceGlass.h"
 #include "stations/Wafle.h"
 
 namespace zestoria::test {
+
+// The drinks a self-running machine parks on its holders: they take their product id only when
+// tapped, so the player knows them by the order icon and the drink's kind.
+struct MachineDrinkKind {
+  const char* icon;
+  bool (*is)(const OrderServingScript*);
+};
+
 namespace {
 
 template <typename T>
@@ -78,6 +91,19 @@ const MadeDish* madeDish(const std::vector<std::string>& dish) {
 bool parked(const OrderServingScript* item) {
   const GameObject* parent = item->gameObject()->parent();
   return item->isClickable && !item->isSentToCustomer && !(parent && parent->getComponent<IndianDishMaker>());
+}
+
+const MachineDrinkKind kMachineDrinks[] = {
+    {"SODA", isA<Glass_Soda>},
+    {"LASSI", isA<Glass_Lassi>},
+    {"SUGER_CANE_JUICE", isA<SugerCan_JuiceGlass>},
+    {"COFFEE_CUP", isA<CoffeeCup>},
+};
+const MachineDrinkKind* machineDrink(const std::vector<std::string>& dish) {
+  if (dish.size() != 1) return nullptr;
+  for (const MachineDrinkKind& m : kMachineDrinks)
+    if (dish.front() == m.icon) return &m;
+  return nullptr;
 }
 
 }  // namespace
@@ -215,6 +241,7 @@ std::string ScriptedPlayer::summary() const {
 }
 
 GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) const {
+  if (const MachineDrinkKind* drink = machineDrink(ingredients)) return parkedDrink(*drink);
   const MadeDish* made = madeDish(ingredients);
   for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false)) {
     if (made && made->is(item) && parked(item) && reachable(item->gameObject())) return item->gameObject();
@@ -225,6 +252,16 @@ GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) c
     std::sort(recipe.begin(), recipe.end());
     std::sort(want.begin(), want.end());
     if (recipe == want && reachable(item->gameObject())) return item->gameObject();
+  }
+  return nullptr;
+}
+
+// A machine's drink parked on one of its holders, not on its way yet.
+GameObject* ScriptedPlayer::parkedDrink(const MachineDrinkKind& kind) const {
+  for (DrinkHolder* holder : allOf<DrinkHolder>(level_.engine, false)) {
+    GameObject* drink = holder->parked();
+    const auto* item = drink ? drink->getComponent<OrderServingScript>() : nullptr;
+    if (item && kind.is(item) && !item->isSentToCustomer && reachable(drink)) return drink;
   }
   return nullptr;
 }

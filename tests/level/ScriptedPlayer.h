@@ -15,6 +15,7 @@ class TappingItems;
 namespace zestoria::test {
 
 class LevelTest;
+struct MachineDrinkKind;
 
 // Under the sanitizers the long scripted runs play a sample; an optimised build plays them whole.
 #ifdef ZESTORIA_SCRIPTED_SAMPLE
@@ -73,6 +74,7 @@ class ScriptedPlayer {
   std::vector<std::vector<std::string>> wantedDishes() const;
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
+  GameObject* parkedDrink(const MachineDrinkKind& kind) const;
   // The wanted dishes, then one ready-ahead dish (plate kind and cooked main) per plate of a kind
   // asked for so far.
   std::vector<std::vector<std::string>> aheadOf(const std::vector<std::vector<std::string>>& wanted);
