@@ -170,6 +170,13 @@ bool ScriptedPlayer::reachable(GameObject* o) const {
   return o && o->activeInHierarchy() && whereDrawn(level_.engine, o).has_value();
 }
 
+// Where a customer who leaves unserved breaks the side target, one who has lost the thumbs up
+// still comes first once its bar runs low.
+bool ScriptedPlayer::aboutToLeave(float shown) const {
+  constexpr float kLastStretch = 0.4f;
+  return level_.gm().sideTarget == 3 && shown < kLastStretch;
+}
+
 // The customers whose patience bar is lowest come first, but one who still shows the thumbs up
 // comes before one who has lost it: that one can still be won, the other only paid.
 std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
@@ -178,7 +185,7 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
     if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
     const float shown = c->patienceBar ? c->patienceBar->fillAmount() : 1.0f;
     const bool thumbLost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
-    const float rank = shown + (thumbLost ? 2.0f : 0.0f);
+    const float rank = shown + (thumbLost && !aboutToLeave(shown) ? 2.0f : 0.0f);
     for (const Ref<GameObject>& slot : c->orders) {
       if (!slot || !slot->activeInHierarchy()) continue;
       std::vector<std::string> icons;
@@ -472,6 +479,20 @@ void ScriptedPlayer::traceCounter() const {
     if (!p->isLocked)
       line += " " + p->gameObject()->name() + "=" + describe(p->orderNames) + (p->isSentToCustomer ? "(sent)" : "");
   std::fprintf(stderr, "%7.2f wanted%s\n", level_.levelTime(), line.c_str());
+  traceStoves();
+}
+
+// The stoves that are bought, with what each holds ("*" done, "#" burnt).
+void ScriptedPlayer::traceStoves() const {
+  std::string line;
+  for (Stove* s : allOf<Stove>(level_.engine, false)) {
+    if (s->isLocked) continue;
+    const auto* item = s->itemOnStove ? s->itemOnStove->getComponent<TappingItems>() : nullptr;
+    const auto* food = s->itemOnStove ? s->itemOnStove->getComponent<CookingItem>() : nullptr;
+    line += " " + s->gameObject()->name() + "=" + (item ? item->nameOfItem : "") +
+            (food && food->isBurnt ? "#" : s->hasDoneCook ? "*" : "");
+  }
+  std::fprintf(stderr, "        stoves%s\n", line.c_str());
 }
 
 ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {

@@ -72,6 +72,7 @@ class ScriptedPlayer {
   void answerDialogs();
   // The dishes the seated customers' bubbles show, oldest customer first, as recipes.
   std::vector<std::vector<std::string>> wantedDishes() const;
+  bool aboutToLeave(float shownPatience) const;
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
   GameObject* parkedDrink(const MachineDrinkKind& kind) const;
@@ -97,6 +98,7 @@ class ScriptedPlayer {
   void waitSeconds(double s);
   // With ZESTORIA_SCRIPTED_TRACE set, each tap and once a second the bubbles and plates go to stderr.
   void traceCounter() const;
+  void traceStoves() const;
 
   LevelTest& level_;
   const RecipeBook& recipes_;
