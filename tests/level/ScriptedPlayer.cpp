@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/Json.h"
 #include "platform/Resources.h"
+#include "serving/CuttingBoard.h"
 #include "serving/HolderPlate.h"
 #include "serving/OrderServingScript.h"
 #include "serving/PattyPlate.h"
@@ -263,6 +264,24 @@ GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) c
   return nullptr;
 }
 
+// An item that a stove cooks or a board cuts: it is started well before a plate takes it.
+bool ScriptedPlayer::takesTime(const std::string& name) const {
+  GameObject* source = sourceOf(name);
+  return source && (source->getComponent<CookingItem>() || source->getComponent<CuttingBoard>());
+}
+
+// Cut portions of that name waiting in their bowls, or being cut.
+int ScriptedPlayer::inBowls(const std::string& name) const {
+  int n = 0;
+  for (HolderPlate* bowl : allOf<HolderPlate>(level_.engine, false)) {
+    const auto* item = bowl->isMainItemPlaced && bowl->onionInPlate ? bowl->onionInPlate->getComponent<TappingItems>() : nullptr;
+    if (item && item->nameOfItem == name) ++n;
+  }
+  GameObject* source = sourceOf(name);
+  const auto* board = source ? source->getComponent<CuttingBoard>() : nullptr;
+  return n + (board && board->isCutting ? 1 : 0);
+}
+
 // A machine's drink parked on one of its holders, not on its way yet.
 GameObject* ScriptedPlayer::parkedDrink(const MachineDrinkKind& kind) const {
   for (DrinkHolder* holder : allOf<DrinkHolder>(level_.engine, false)) {
@@ -416,11 +435,15 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
       if (!lacking["BUN"]++) order.push_back("BUN");
       continue;
     }
+    bool stepTaken = false;
     for (size_t k = 1; k < dish->size(); ++k) {
       const std::string& name = (*dish)[k];
       if (contains(plate->orderNames, name)) continue;
+      // One step at a time: the plate takes its items in recipe order. But an item that cooks or
+      // is cut starts at once, so it is ready when the plate comes to it.
+      if (stepTaken && !takesTime(name)) continue;
+      stepTaken = true;
       if (!lacking[name]++) order.push_back(name);
-      break;  // one step at a time: the plate takes its items in recipe order
     }
   }
   // A dish waiting for a plate has its main item cooked meanwhile, as a player cooks ahead.
@@ -441,7 +464,7 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
       if (tapEvery(level_.object("BunButton"), name, 0.5)) return true;
       continue;
     }
-    const int coming = onStoves(name, false) + onStoves(name, true);
+    const int coming = onStoves(name, false) + onStoves(name, true) + inBowls(name);
     if (coming >= lacking[name]) continue;
     if (tapEvery(sourceOf(name), name, 0.5)) return true;
   }
@@ -467,6 +490,22 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
       if (name == "WAFFLE" && dynamic_cast<Wafle*>(item) && item->idOfProduct.empty() && item->isClickable &&
           tapEvery(item->gameObject(), item->gameObject()->name(), 4))
         return true;
+  }
+  return false;
+}
+
+// A maker on the counter is started again as soon as it is idle, while its holders hold no more
+// than the bubbles want: a made dish keeps, and its maker is slow.
+bool ScriptedPlayer::keepMakersBusy(const std::vector<std::vector<std::string>>& wanted) {
+  for (const MadeDish& made : kMadeDishes) {
+    const auto asked = std::count(wanted.begin(), wanted.end(), std::vector<std::string>{made.icon});
+    int parkedNow = 0;
+    for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
+      if (made.is(item) && parked(item)) ++parkedNow;
+    if (parkedNow > asked) continue;
+    GameObject* maker = level_.object(made.maker);
+    const auto* making = maker ? maker->getComponent<IndianDishMaker>() : nullptr;
+    if (making && !making->isWorking && tapEvery(maker, made.icon, 1)) return true;
   }
   return false;
 }
@@ -534,6 +573,7 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
     const std::vector<std::vector<std::string>> toPrepare = tired ? wanted : aheadOf(wanted);
     if (!acted) acted = harvest(toPrepare);
     if (!acted) acted = prepare(toPrepare);
+    if (!acted && !tired) acted = keepMakersBusy(wanted);
     if (!acted) level_.frames(4);  // a player looks again a moment later
   }
   if (!decided()) {

@@ -83,10 +83,16 @@ class ScriptedPlayer {
   bool harvest(const std::vector<std::vector<std::string>>& wanted);
   // One tap at a source that a plate of a wanted dish still lacks (or a drink or dessert maker).
   bool prepare(const std::vector<std::vector<std::string>>& wanted);
+  // One tap at an idle dish maker whose holders hold no more than the bubbles want.
+  bool keepMakersBusy(const std::vector<std::vector<std::string>>& wanted);
   // The plates of that kind on the counter; with `evenServing` also those on their way to a customer.
   std::vector<Plate*> platesOf(const std::string& kind, bool evenServing = false) const;
   // Items of that name on the stoves, cooking or done.
   int onStoves(const std::string& name, bool done) const;
+  // Whether a stove cooks it or a board cuts it.
+  bool takesTime(const std::string& name) const;
+  // Cut portions of that name in their bowls, and one more while its board cuts.
+  int inBowls(const std::string& name) const;
   // A tap where the object is drawn, at most once per `every` seconds for that key; false when it
   // is not reachable or was tapped too recently.
   bool tapEvery(GameObject* object, const std::string& key, double every);
