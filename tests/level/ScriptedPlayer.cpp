@@ -17,17 +17,31 @@
 #include "platform/Image.h"
 #include "platform/Json.h"
 #include "platform/Resources.h"
+#include "serving/CuttingBoard.h"
 #include "serving/HolderPlate.h"
 #include "serving/OrderServingScript.h"
 #include "serving/PattyPlate.h"
 #include "serving/Plate.h"
+#include "stations/CoffeeCup.h"
+#include "stations/DrinkHolder.h"
+#include "stations/Glass_Lassi.h"
+#include "stations/Glass_Soda.h"
 #include "stations/GolGappy.h"
 #include "stations/Hummus.h"
 #include "stations/IndianDishMaker.h"
 #include "stations/Nan.h"
+#include "stations/SugerCan_JuiceGlass.h"
 #include "stations/Wafle.h"
 
 namespace zestoria::test {
+
+// The drinks a self-running machine parks on its holders: they take their product id only when
+// tapped, so the player knows them by the order icon and the drink's kind.
+struct MachineDrinkKind {
+  const char* icon;
+  bool (*is)(const OrderServingScript*);
+};
+
 namespace {
 
 template <typename T>
@@ -78,6 +92,19 @@ const MadeDish* madeDish(const std::vector<std::string>& dish) {
 bool parked(const OrderServingScript* item) {
   const GameObject* parent = item->gameObject()->parent();
   return item->isClickable && !item->isSentToCustomer && !(parent && parent->getComponent<IndianDishMaker>());
+}
+
+const MachineDrinkKind kMachineDrinks[] = {
+    {"SODA", isA<Glass_Soda>},
+    {"LASSI", isA<Glass_Lassi>},
+    {"SUGER_CANE_JUICE", isA<SugerCan_JuiceGlass>},
+    {"COFFEE_CUP", isA<CoffeeCup>},
+};
+const MachineDrinkKind* machineDrink(const std::vector<std::string>& dish) {
+  if (dish.size() != 1) return nullptr;
+  for (const MachineDrinkKind& m : kMachineDrinks)
+    if (dish.front() == m.icon) return &m;
+  return nullptr;
 }
 
 }  // namespace
@@ -144,6 +171,13 @@ bool ScriptedPlayer::reachable(GameObject* o) const {
   return o && o->activeInHierarchy() && whereDrawn(level_.engine, o).has_value();
 }
 
+// Where a customer who leaves unserved breaks the side target, one who has lost the thumbs up
+// still comes first once its bar runs low.
+bool ScriptedPlayer::aboutToLeave(float shown) const {
+  constexpr float kLastStretch = 0.4f;
+  return level_.gm().sideTarget == 3 && shown < kLastStretch;
+}
+
 // The customers whose patience bar is lowest come first, but one who still shows the thumbs up
 // comes before one who has lost it: that one can still be won, the other only paid.
 std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
@@ -152,7 +186,7 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
     if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
     const float shown = c->patienceBar ? c->patienceBar->fillAmount() : 1.0f;
     const bool thumbLost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
-    const float rank = shown + (thumbLost ? 2.0f : 0.0f);
+    const float rank = shown + (thumbLost && !aboutToLeave(shown) ? 2.0f : 0.0f);
     for (const Ref<GameObject>& slot : c->orders) {
       if (!slot || !slot->activeInHierarchy()) continue;
       std::vector<std::string> icons;
@@ -215,6 +249,7 @@ std::string ScriptedPlayer::summary() const {
 }
 
 GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) const {
+  if (const MachineDrinkKind* drink = machineDrink(ingredients)) return parkedDrink(*drink);
   const MadeDish* made = madeDish(ingredients);
   for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false)) {
     if (made && made->is(item) && parked(item) && reachable(item->gameObject())) return item->gameObject();
@@ -225,6 +260,34 @@ GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) c
     std::sort(recipe.begin(), recipe.end());
     std::sort(want.begin(), want.end());
     if (recipe == want && reachable(item->gameObject())) return item->gameObject();
+  }
+  return nullptr;
+}
+
+// An item that a stove cooks or a board cuts: it is started well before a plate takes it.
+bool ScriptedPlayer::takesTime(const std::string& name) const {
+  GameObject* source = sourceOf(name);
+  return source && (source->getComponent<CookingItem>() || source->getComponent<CuttingBoard>());
+}
+
+// Cut portions of that name waiting in their bowls, or being cut.
+int ScriptedPlayer::inBowls(const std::string& name) const {
+  int n = 0;
+  for (HolderPlate* bowl : allOf<HolderPlate>(level_.engine, false)) {
+    const auto* item = bowl->isMainItemPlaced && bowl->onionInPlate ? bowl->onionInPlate->getComponent<TappingItems>() : nullptr;
+    if (item && item->nameOfItem == name) ++n;
+  }
+  GameObject* source = sourceOf(name);
+  const auto* board = source ? source->getComponent<CuttingBoard>() : nullptr;
+  return n + (board && board->isCutting ? 1 : 0);
+}
+
+// A machine's drink parked on one of its holders, not on its way yet.
+GameObject* ScriptedPlayer::parkedDrink(const MachineDrinkKind& kind) const {
+  for (DrinkHolder* holder : allOf<DrinkHolder>(level_.engine, false)) {
+    GameObject* drink = holder->parked();
+    const auto* item = drink ? drink->getComponent<OrderServingScript>() : nullptr;
+    if (item && kind.is(item) && !item->isSentToCustomer && reachable(drink)) return drink;
   }
   return nullptr;
 }
@@ -372,11 +435,15 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
       if (!lacking["BUN"]++) order.push_back("BUN");
       continue;
     }
+    bool stepTaken = false;
     for (size_t k = 1; k < dish->size(); ++k) {
       const std::string& name = (*dish)[k];
       if (contains(plate->orderNames, name)) continue;
+      // One step at a time: the plate takes its items in recipe order. But an item that cooks or
+      // is cut starts at once, so it is ready when the plate comes to it.
+      if (stepTaken && !takesTime(name)) continue;
+      stepTaken = true;
       if (!lacking[name]++) order.push_back(name);
-      break;  // one step at a time: the plate takes its items in recipe order
     }
   }
   // A dish waiting for a plate has its main item cooked meanwhile, as a player cooks ahead.
@@ -397,7 +464,7 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
       if (tapEvery(level_.object("BunButton"), name, 0.5)) return true;
       continue;
     }
-    const int coming = onStoves(name, false) + onStoves(name, true);
+    const int coming = onStoves(name, false) + onStoves(name, true) + inBowls(name);
     if (coming >= lacking[name]) continue;
     if (tapEvery(sourceOf(name), name, 0.5)) return true;
   }
@@ -427,6 +494,22 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
   return false;
 }
 
+// A maker on the counter is started again as soon as it is idle, while its holders hold no more
+// than the bubbles want: a made dish keeps, and its maker is slow.
+bool ScriptedPlayer::keepMakersBusy(const std::vector<std::vector<std::string>>& wanted) {
+  for (const MadeDish& made : kMadeDishes) {
+    const auto asked = std::count(wanted.begin(), wanted.end(), std::vector<std::string>{made.icon});
+    int parkedNow = 0;
+    for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
+      if (made.is(item) && parked(item)) ++parkedNow;
+    if (parkedNow > asked) continue;
+    GameObject* maker = level_.object(made.maker);
+    const auto* making = maker ? maker->getComponent<IndianDishMaker>() : nullptr;
+    if (making && !making->isWorking && tapEvery(maker, made.icon, 1)) return true;
+  }
+  return false;
+}
+
 void ScriptedPlayer::traceCounter() const {
   std::string line;
   for (const auto& dish : wantedDishes()) line += " [" + describe(dish) + "]";
@@ -435,6 +518,20 @@ void ScriptedPlayer::traceCounter() const {
     if (!p->isLocked)
       line += " " + p->gameObject()->name() + "=" + describe(p->orderNames) + (p->isSentToCustomer ? "(sent)" : "");
   std::fprintf(stderr, "%7.2f wanted%s\n", level_.levelTime(), line.c_str());
+  traceStoves();
+}
+
+// The stoves that are bought, with what each holds ("*" done, "#" burnt).
+void ScriptedPlayer::traceStoves() const {
+  std::string line;
+  for (Stove* s : allOf<Stove>(level_.engine, false)) {
+    if (s->isLocked) continue;
+    const auto* item = s->itemOnStove ? s->itemOnStove->getComponent<TappingItems>() : nullptr;
+    const auto* food = s->itemOnStove ? s->itemOnStove->getComponent<CookingItem>() : nullptr;
+    line += " " + s->gameObject()->name() + "=" + (item ? item->nameOfItem : "") +
+            (food && food->isBurnt ? "#" : s->hasDoneCook ? "*" : "");
+  }
+  std::fprintf(stderr, "        stoves%s\n", line.c_str());
 }
 
 ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
@@ -476,6 +573,7 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
     const std::vector<std::vector<std::string>> toPrepare = tired ? wanted : aheadOf(wanted);
     if (!acted) acted = harvest(toPrepare);
     if (!acted) acted = prepare(toPrepare);
+    if (!acted && !tired) acted = keepMakersBusy(wanted);
     if (!acted) level_.frames(4);  // a player looks again a moment later
   }
   if (!decided()) {

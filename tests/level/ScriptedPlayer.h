@@ -15,6 +15,7 @@ class TappingItems;
 namespace zestoria::test {
 
 class LevelTest;
+struct MachineDrinkKind;
 
 // Under the sanitizers the long scripted runs play a sample; an optimised build plays them whole.
 #ifdef ZESTORIA_SCRIPTED_SAMPLE
@@ -71,8 +72,10 @@ class ScriptedPlayer {
   void answerDialogs();
   // The dishes the seated customers' bubbles show, oldest customer first, as recipes.
   std::vector<std::vector<std::string>> wantedDishes() const;
+  bool aboutToLeave(float shownPatience) const;
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
+  GameObject* parkedDrink(const MachineDrinkKind& kind) const;
   // The wanted dishes, then one ready-ahead dish (plate kind and cooked main) per plate of a kind
   // asked for so far.
   std::vector<std::vector<std::string>> aheadOf(const std::vector<std::vector<std::string>>& wanted);
@@ -80,10 +83,16 @@ class ScriptedPlayer {
   bool harvest(const std::vector<std::vector<std::string>>& wanted);
   // One tap at a source that a plate of a wanted dish still lacks (or a drink or dessert maker).
   bool prepare(const std::vector<std::vector<std::string>>& wanted);
+  // One tap at an idle dish maker whose holders hold no more than the bubbles want.
+  bool keepMakersBusy(const std::vector<std::vector<std::string>>& wanted);
   // The plates of that kind on the counter; with `evenServing` also those on their way to a customer.
   std::vector<Plate*> platesOf(const std::string& kind, bool evenServing = false) const;
   // Items of that name on the stoves, cooking or done.
   int onStoves(const std::string& name, bool done) const;
+  // Whether a stove cooks it or a board cuts it.
+  bool takesTime(const std::string& name) const;
+  // Cut portions of that name in their bowls, and one more while its board cuts.
+  int inBowls(const std::string& name) const;
   // A tap where the object is drawn, at most once per `every` seconds for that key; false when it
   // is not reachable or was tapped too recently.
   bool tapEvery(GameObject* object, const std::string& key, double every);
@@ -95,6 +104,7 @@ class ScriptedPlayer {
   void waitSeconds(double s);
   // With ZESTORIA_SCRIPTED_TRACE set, each tap and once a second the bubbles and plates go to stderr.
   void traceCounter() const;
+  void traceStoves() const;
 
   LevelTest& level_;
   const RecipeBook& recipes_;
