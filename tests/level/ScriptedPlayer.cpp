@@ -24,6 +24,7 @@
 #include "stations/GolGappy.h"
 #include "stations/Hummus.h"
 #include "stations/IndianDishMaker.h"
+#include "stations/JugGlass.h"
 #include "stations/Nan.h"
 #include "stations/Wafle.h"
 
@@ -78,6 +79,20 @@ const MadeDish* madeDish(const std::vector<std::string>& dish) {
 bool parked(const OrderServingScript* item) {
   const GameObject* parent = item->gameObject()->parent();
   return item->isClickable && !item->isSentToCustomer && !(parent && parent->getComponent<IndianDishMaker>());
+}
+
+// A glass, bowl or waffle is served only full; an emptied one keeps the id of its last serve.
+bool emptyJugItem(const OrderServingScript* item) {
+  const auto* glass = dynamic_cast<const JugGlass*>(item);
+  return glass && !glass->canBeServed();
+}
+
+// A waffle showing raw on its iron: a tap closes the iron over it.
+bool rawWaffle(const OrderServingScript* item) {
+  const auto* waffle = dynamic_cast<const Wafle*>(item);
+  const GameObject* shown = waffle ? waffle->gameObject()->child(0) : nullptr;
+  return waffle && !waffle->isFilled && !waffle->isLocked && !waffle->isSentToCustomer && waffle->isClickable && shown &&
+         shown->activeSelf();
 }
 
 }  // namespace
@@ -218,7 +233,7 @@ GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) c
   const MadeDish* made = madeDish(ingredients);
   for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false)) {
     if (made && made->is(item) && parked(item) && reachable(item->gameObject())) return item->gameObject();
-    if (item->idOfProduct.empty() || item->isSentToCustomer || !item->isClickable) continue;
+    if (item->idOfProduct.empty() || item->isSentToCustomer || !item->isClickable || emptyJugItem(item)) continue;
     if (dynamic_cast<HolderPlate*>(item)) continue;
     std::vector<std::string> recipe = recipes_.of(item->idOfProduct);
     std::vector<std::string> want = ingredients;
@@ -406,7 +421,8 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     int shown = 0;
     for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
       if (made ? made->is(item) && parked(item)
-               : !item->isSentToCustomer && recipes_.of(item->idOfProduct) == std::vector<std::string>{name})
+               : !item->isSentToCustomer && !emptyJugItem(item) &&
+                     recipes_.of(item->idOfProduct) == std::vector<std::string>{name})
         ++shown;
     if (shown >= count) continue;
     if (made) {
@@ -420,8 +436,7 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     if (name == "SOUP" && tapEvery(level_.object("SoupButton"), name, 4)) return true;
     // An item that is tapped to start it where it stands: a raw waffle on its iron.
     for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
-      if (name == "WAFFLE" && dynamic_cast<Wafle*>(item) && item->idOfProduct.empty() && item->isClickable &&
-          tapEvery(item->gameObject(), item->gameObject()->name(), 4))
+      if (name == "WAFFLE" && rawWaffle(item) && tapEvery(item->gameObject(), item->gameObject()->name(), 4))
         return true;
   }
   return false;
