@@ -17,6 +17,7 @@
 #include "platform/Image.h"
 #include "platform/Json.h"
 #include "platform/Resources.h"
+#include "serving/DishPlate.h"
 #include "serving/HolderPlate.h"
 #include "serving/OrderServingScript.h"
 #include "serving/PattyPlate.h"
@@ -79,6 +80,16 @@ const MadeDish* madeDish(const std::vector<std::string>& dish) {
 bool parked(const OrderServingScript* item) {
   const GameObject* parent = item->gameObject()->parent();
   return item->isClickable && !item->isSentToCustomer && !(parent && parent->getComponent<IndianDishMaker>());
+}
+
+// The egg and the pancake plates show one name (the breakfast plate), but each station takes only
+// its own main item: a dish goes to a plate of its name that takes its main.
+bool takesMain(const Plate& plate, const std::string& main) {
+  const auto* dish = dynamic_cast<const DishPlate*>(&plate);
+  if (!dish) return true;
+  if (dish->kind() == DishPlate::Kind::Egg) return main == "EGG";
+  if (dish->kind() == DishPlate::Kind::PanCake) return main == "PANCAKE";
+  return true;
 }
 
 // A glass, bowl or waffle is served only full; an emptied one keeps the id of its last serve.
@@ -295,28 +306,45 @@ int ScriptedPlayer::onStoves(const std::string& name, bool done) const {
   return n;
 }
 
-// Every free plate of a kind the bubbles have asked for gets that kind's last cooked main item
-// ahead of its order, as a player keeps them ready: a dish then waits only for its last taps, and
-// an item cooked ahead has a plate to go to before it burns.
+// Every free plate of a kind the bubbles have asked for gets the part its dishes share (the cooked
+// main, and what every recipe of it adds) ahead of its order, as a player keeps them ready: a dish
+// then waits only for its last taps, and an item cooked ahead has a plate to go to before it burns.
 std::vector<std::vector<std::string>> ScriptedPlayer::aheadOf(const std::vector<std::vector<std::string>>& wanted) {
-  // Where a burnt or binned item breaks the side target, nothing is made before it is asked for.
-  const int side = level_.gm().sideTarget;
-  if (side == 1 || side == 2) return wanted;
+  // Where a burnt or binned item breaks the side target, only a free plate gets its part ahead
+  // (prepare cooks nothing behind it), so what cooks lands at once.
   for (const auto& dish : wanted) {
     if (dish.size() < 2) continue;
     GameObject* source = sourceOf(dish[1]);
-    if (source && source->getComponent<CookingItem>()) lastMain_[dish.front()] = dish[1];
+    if (source && source->getComponent<CookingItem>()) lastMain_[dish[1]] = dish.front();
   }
   std::vector<std::vector<std::string>> out = wanted;
   if (lastMain_.empty())  // before the first bubble: the recipes of the plates on the counter
     for (const auto& [id, recipe] : recipes_.all()) {
-      if (recipe.size() < 2 || lastMain_.count(recipe.front()) || platesOf(recipe.front()).empty()) continue;
+      if (recipe.size() < 2 || lastMain_.count(recipe[1]) || platesOf(recipe.front()).empty()) continue;
       GameObject* source = sourceOf(recipe[1]);
-      if (source && source->getComponent<CookingItem>()) lastMain_[recipe.front()] = recipe[1];
+      if (source && source->getComponent<CookingItem>()) lastMain_[recipe[1]] = recipe.front();
     }
-  for (const auto& [kind, main] : lastMain_)
-    for (size_t n = platesOf(kind).size(); n > 0; --n) out.push_back({kind, main});
+  for (const auto& [main, kind] : lastMain_) {
+    const std::vector<std::string> part = sharedPart(kind, main);
+    for (Plate* p : platesOf(kind))
+      if (takesMain(*p, main)) out.push_back(part);
+  }
   return out;
+}
+
+// What every recipe of that plate and main holds, in recipe order: a plate holding it is on its
+// way to any of them (an egg with its bread serves the plain egg dish and takes the butter).
+std::vector<std::string> ScriptedPlayer::sharedPart(const std::string& kind, const std::string& main) const {
+  std::vector<std::string> part;
+  for (const auto& [id, recipe] : recipes_.all()) {
+    if (recipe.size() < 2 || recipe.front() != kind || recipe[1] != main) continue;
+    if (part.empty()) {
+      part = recipe;
+      continue;
+    }
+    std::erase_if(part, [&](const std::string& name) { return !contains(recipe, name); });
+  }
+  return part.empty() ? std::vector<std::string>{kind, main} : part;
 }
 
 bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted) {
@@ -364,13 +392,13 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     }
     Plate* chosen = nullptr;
     for (Plate* p : platesOf(dish.front()))
-      if (!assigned.count(p) && !p->orderNames.empty() && partOf(p->orderNames, dish)) {
+      if (!assigned.count(p) && !p->orderNames.empty() && partOf(p->orderNames, dish) && takesMain(*p, dish[1])) {
         chosen = p;
         break;
       }
     if (!chosen)
       for (Plate* p : platesOf(dish.front()))
-        if (!assigned.count(p) && p->orderNames.empty() && !p->isMainItemPlaced) {
+        if (!assigned.count(p) && p->orderNames.empty() && !p->isMainItemPlaced && takesMain(*p, dish[1])) {
           chosen = p;
           break;
         }
@@ -403,9 +431,11 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
   }
   // One more main item cooks behind each plate of a kind kept ready, so the plate is refilled as
   // soon as it comes home.
-  for (const auto& [kind, main] : lastMain_) {
+  const int side = level_.gm().sideTarget;
+  if (side != 1 && side != 2)
+    for (const auto& [main, kind] : lastMain_) {
       if (!lacking[main]) order.push_back(main);
-      lacking[main] += static_cast<int>(platesOf(kind, true).size());
+      for (Plate* p : platesOf(kind, true)) lacking[main] += takesMain(*p, main) ? 1 : 0;
     }
   for (const std::string& name : order) {
     if (name == "BUN") {
