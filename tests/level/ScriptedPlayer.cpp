@@ -22,11 +22,16 @@
 #include "serving/OrderServingScript.h"
 #include "serving/PattyPlate.h"
 #include "serving/Plate.h"
+#include "stations/CoffeeCup.h"
+#include "stations/DrinkHolder.h"
+#include "stations/Glass_Lassi.h"
+#include "stations/Glass_Soda.h"
 #include "stations/GolGappy.h"
 #include "stations/Hummus.h"
 #include "stations/IndianDishMaker.h"
 #include "stations/JugGlass.h"
 #include "stations/Nan.h"
+#include "stations/SugerCan_JuiceGlass.h"
 #include "stations/Wafle.h"
 
 namespace zestoria::test {
@@ -76,6 +81,29 @@ const MadeDish* madeDish(const std::vector<std::string>& dish) {
     if (dish.front() == m.icon) return &m;
   return nullptr;
 }
+// The drinks a self-running machine parks on its holders; a drink takes its product id only with
+// its tap, so the player knows it by the holder it stands on.
+struct MachineDrinkKind {
+  const char* icon;
+  bool (*is)(const OrderServingScript*);
+};
+const MachineDrinkKind kMachineDrinks[] = {
+    {"COFFEE_CUP", isA<CoffeeCup>},
+    {"LASSI", isA<Glass_Lassi>},
+    {"SUGER_CANE_JUICE", isA<SugerCan_JuiceGlass>},
+    {"SODA", isA<Glass_Soda>},
+};
+const MachineDrinkKind* machineDrink(const std::vector<std::string>& dish) {
+  if (dish.size() != 1) return nullptr;
+  for (const MachineDrinkKind& m : kMachineDrinks)
+    if (dish.front() == m.icon) return &m;
+  return nullptr;
+}
+bool onHolder(const OrderServingScript* item) {
+  const GameObject* parent = item->gameObject()->parent();
+  return !item->isSentToCustomer && parent && parent->getComponent<DrinkHolder>();
+}
+
 // A made dish waiting on its holder (the maker's own template stays under the maker, hidden).
 bool parked(const OrderServingScript* item) {
   const GameObject* parent = item->gameObject()->parent();
@@ -242,8 +270,10 @@ std::string ScriptedPlayer::summary() const {
 
 GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) const {
   const MadeDish* made = madeDish(ingredients);
+  const MachineDrinkKind* drink = machineDrink(ingredients);
   for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false)) {
     if (made && made->is(item) && parked(item) && reachable(item->gameObject())) return item->gameObject();
+    if (drink && drink->is(item) && onHolder(item) && reachable(item->gameObject())) return item->gameObject();
     if (item->idOfProduct.empty() || item->isSentToCustomer || !item->isClickable || emptyJugItem(item)) continue;
     if (dynamic_cast<HolderPlate*>(item)) continue;
     std::vector<std::string> recipe = recipes_.of(item->idOfProduct);
@@ -448,10 +478,12 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
   }
   for (const auto& [name, count] : singles) {
     const MadeDish* made = madeDish({name});
+    const MachineDrinkKind* drink = machineDrink({name});
     int shown = 0;
     for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
-      if (made ? made->is(item) && parked(item)
-               : !item->isSentToCustomer && !emptyJugItem(item) &&
+      if (made    ? made->is(item) && parked(item)
+          : drink ? drink->is(item) && onHolder(item)
+                  : !item->isSentToCustomer && !emptyJugItem(item) &&
                      recipes_.of(item->idOfProduct) == std::vector<std::string>{name})
         ++shown;
     if (shown >= count) continue;
