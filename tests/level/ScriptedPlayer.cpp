@@ -18,6 +18,7 @@
 #include "platform/Json.h"
 #include "platform/Resources.h"
 #include "serving/CuttingBoard.h"
+#include "serving/DishPlate.h"
 #include "serving/HolderPlate.h"
 #include "serving/OrderServingScript.h"
 #include "serving/PattyPlate.h"
@@ -29,6 +30,7 @@
 #include "stations/GolGappy.h"
 #include "stations/Hummus.h"
 #include "stations/IndianDishMaker.h"
+#include "stations/JugGlass.h"
 #include "stations/Nan.h"
 #include "stations/SugerCan_JuiceGlass.h"
 #include "stations/Wafle.h"
@@ -88,6 +90,12 @@ const MadeDish* madeDish(const std::vector<std::string>& dish) {
     if (dish.front() == m.icon) return &m;
   return nullptr;
 }
+// A machine's drink standing on one of its holders.
+bool onHolder(const OrderServingScript* item) {
+  const GameObject* parent = item->gameObject()->parent();
+  return !item->isSentToCustomer && parent && parent->getComponent<DrinkHolder>();
+}
+
 // A made dish waiting on its holder (the maker's own template stays under the maker, hidden).
 bool parked(const OrderServingScript* item) {
   const GameObject* parent = item->gameObject()->parent();
@@ -105,6 +113,30 @@ const MachineDrinkKind* machineDrink(const std::vector<std::string>& dish) {
   for (const MachineDrinkKind& m : kMachineDrinks)
     if (dish.front() == m.icon) return &m;
   return nullptr;
+}
+
+// The egg and the pancake plates show one name (the breakfast plate), but each station takes only
+// its own main item: a dish goes to a plate of its name that takes its main.
+bool takesMain(const Plate& plate, const std::string& main) {
+  const auto* dish = dynamic_cast<const DishPlate*>(&plate);
+  if (!dish) return true;
+  if (dish->kind() == DishPlate::Kind::Egg) return main == "EGG";
+  if (dish->kind() == DishPlate::Kind::PanCake) return main == "PANCAKE";
+  return true;
+}
+
+// A glass, bowl or waffle is served only full; an emptied one keeps the id of its last serve.
+bool emptyJugItem(const OrderServingScript* item) {
+  const auto* glass = dynamic_cast<const JugGlass*>(item);
+  return glass && !glass->canBeServed();
+}
+
+// A waffle showing raw on its iron: a tap closes the iron over it.
+bool rawWaffle(const OrderServingScript* item) {
+  const auto* waffle = dynamic_cast<const Wafle*>(item);
+  const GameObject* shown = waffle ? waffle->gameObject()->child(0) : nullptr;
+  return waffle && !waffle->isFilled && !waffle->isLocked && !waffle->isSentToCustomer && waffle->isClickable && shown &&
+         shown->activeSelf();
 }
 
 }  // namespace
@@ -253,7 +285,7 @@ GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) c
   const MadeDish* made = madeDish(ingredients);
   for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false)) {
     if (made && made->is(item) && parked(item) && reachable(item->gameObject())) return item->gameObject();
-    if (item->idOfProduct.empty() || item->isSentToCustomer || !item->isClickable) continue;
+    if (item->idOfProduct.empty() || item->isSentToCustomer || !item->isClickable || emptyJugItem(item)) continue;
     if (dynamic_cast<HolderPlate*>(item)) continue;
     std::vector<std::string> recipe = recipes_.of(item->idOfProduct);
     std::vector<std::string> want = ingredients;
@@ -343,28 +375,45 @@ int ScriptedPlayer::onStoves(const std::string& name, bool done) const {
   return n;
 }
 
-// Every free plate of a kind the bubbles have asked for gets that kind's last cooked main item
-// ahead of its order, as a player keeps them ready: a dish then waits only for its last taps, and
-// an item cooked ahead has a plate to go to before it burns.
+// Every free plate of a kind the bubbles have asked for gets the part its dishes share (the cooked
+// main, and what every recipe of it adds) ahead of its order, as a player keeps them ready: a dish
+// then waits only for its last taps, and an item cooked ahead has a plate to go to before it burns.
 std::vector<std::vector<std::string>> ScriptedPlayer::aheadOf(const std::vector<std::vector<std::string>>& wanted) {
-  // Where a burnt or binned item breaks the side target, nothing is made before it is asked for.
-  const int side = level_.gm().sideTarget;
-  if (side == 1 || side == 2) return wanted;
+  // Where a burnt or binned item breaks the side target, only a free plate gets its part ahead
+  // (prepare cooks nothing behind it), so what cooks lands at once.
   for (const auto& dish : wanted) {
     if (dish.size() < 2) continue;
     GameObject* source = sourceOf(dish[1]);
-    if (source && source->getComponent<CookingItem>()) lastMain_[dish.front()] = dish[1];
+    if (source && source->getComponent<CookingItem>()) lastMain_[dish[1]] = dish.front();
   }
   std::vector<std::vector<std::string>> out = wanted;
   if (lastMain_.empty())  // before the first bubble: the recipes of the plates on the counter
     for (const auto& [id, recipe] : recipes_.all()) {
-      if (recipe.size() < 2 || lastMain_.count(recipe.front()) || platesOf(recipe.front()).empty()) continue;
+      if (recipe.size() < 2 || lastMain_.count(recipe[1]) || platesOf(recipe.front()).empty()) continue;
       GameObject* source = sourceOf(recipe[1]);
-      if (source && source->getComponent<CookingItem>()) lastMain_[recipe.front()] = recipe[1];
+      if (source && source->getComponent<CookingItem>()) lastMain_[recipe[1]] = recipe.front();
     }
-  for (const auto& [kind, main] : lastMain_)
-    for (size_t n = platesOf(kind).size(); n > 0; --n) out.push_back({kind, main});
+  for (const auto& [main, kind] : lastMain_) {
+    const std::vector<std::string> part = sharedPart(kind, main);
+    for (Plate* p : platesOf(kind))
+      if (takesMain(*p, main)) out.push_back(part);
+  }
   return out;
+}
+
+// What every recipe of that plate and main holds, in recipe order: a plate holding it is on its
+// way to any of them (an egg with its bread serves the plain egg dish and takes the butter).
+std::vector<std::string> ScriptedPlayer::sharedPart(const std::string& kind, const std::string& main) const {
+  std::vector<std::string> part;
+  for (const auto& [id, recipe] : recipes_.all()) {
+    if (recipe.size() < 2 || recipe.front() != kind || recipe[1] != main) continue;
+    if (part.empty()) {
+      part = recipe;
+      continue;
+    }
+    std::erase_if(part, [&](const std::string& name) { return !contains(recipe, name); });
+  }
+  return part.empty() ? std::vector<std::string>{kind, main} : part;
 }
 
 bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted) {
@@ -412,13 +461,13 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     }
     Plate* chosen = nullptr;
     for (Plate* p : platesOf(dish.front()))
-      if (!assigned.count(p) && !p->orderNames.empty() && partOf(p->orderNames, dish)) {
+      if (!assigned.count(p) && !p->orderNames.empty() && partOf(p->orderNames, dish) && takesMain(*p, dish[1])) {
         chosen = p;
         break;
       }
     if (!chosen)
       for (Plate* p : platesOf(dish.front()))
-        if (!assigned.count(p) && p->orderNames.empty() && !p->isMainItemPlaced) {
+        if (!assigned.count(p) && p->orderNames.empty() && !p->isMainItemPlaced && takesMain(*p, dish[1])) {
           chosen = p;
           break;
         }
@@ -455,9 +504,11 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
   }
   // One more main item cooks behind each plate of a kind kept ready, so the plate is refilled as
   // soon as it comes home.
-  for (const auto& [kind, main] : lastMain_) {
+  const int side = level_.gm().sideTarget;
+  if (side != 1 && side != 2)
+    for (const auto& [main, kind] : lastMain_) {
       if (!lacking[main]) order.push_back(main);
-      lacking[main] += static_cast<int>(platesOf(kind, true).size());
+      for (Plate* p : platesOf(kind, true)) lacking[main] += takesMain(*p, main) ? 1 : 0;
     }
   for (const std::string& name : order) {
     if (name == "BUN") {
@@ -470,10 +521,13 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
   }
   for (const auto& [name, count] : singles) {
     const MadeDish* made = madeDish({name});
+    const MachineDrinkKind* drink = machineDrink({name});
     int shown = 0;
     for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
-      if (made ? made->is(item) && parked(item)
-               : !item->isSentToCustomer && recipes_.of(item->idOfProduct) == std::vector<std::string>{name})
+      if (made    ? made->is(item) && parked(item)
+          : drink ? drink->is(item) && onHolder(item)
+                  : !item->isSentToCustomer && !emptyJugItem(item) &&
+                     recipes_.of(item->idOfProduct) == std::vector<std::string>{name})
         ++shown;
     if (shown >= count) continue;
     if (made) {
@@ -487,8 +541,7 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     if (name == "SOUP" && tapEvery(level_.object("SoupButton"), name, 4)) return true;
     // An item that is tapped to start it where it stands: a raw waffle on its iron.
     for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
-      if (name == "WAFFLE" && dynamic_cast<Wafle*>(item) && item->idOfProduct.empty() && item->isClickable &&
-          tapEvery(item->gameObject(), item->gameObject()->name(), 4))
+      if (name == "WAFFLE" && rawWaffle(item) && tapEvery(item->gameObject(), item->gameObject()->name(), 4))
         return true;
   }
   return false;

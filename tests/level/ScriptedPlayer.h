@@ -76,9 +76,10 @@ class ScriptedPlayer {
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
   GameObject* parkedDrink(const MachineDrinkKind& kind) const;
-  // The wanted dishes, then one ready-ahead dish (plate kind and cooked main) per plate of a kind
-  // asked for so far.
+  // The wanted dishes, then one ready-ahead part per plate of a kind asked for so far (what every
+  // recipe of that plate and cooked main holds).
   std::vector<std::vector<std::string>> aheadOf(const std::vector<std::vector<std::string>>& wanted);
+  std::vector<std::string> sharedPart(const std::string& kind, const std::string& main) const;
   // One tap that moves a wanted dish on: a cooked item onto its plate, a portion out of its bowl.
   bool harvest(const std::vector<std::vector<std::string>>& wanted);
   // One tap at a source that a plate of a wanted dish still lacks (or a drink or dessert maker).
@@ -113,7 +114,7 @@ class ScriptedPlayer {
   Result result_;
   std::map<std::string, double> lastTap_;  // level time of the last tap, by source
   std::map<const Customer*, double> bubbleOpened_;  // waiting customers, by the time their bubble showed
-  std::map<std::string, std::string> lastMain_;     // plate kind -> cooked main item last asked for
+  std::map<std::string, std::string> lastMain_;     // cooked main item asked for -> its plate kind
   std::vector<std::string> waits_;
   std::vector<std::pair<Ref<GameObject>, std::vector<std::string>>> onTheWay_;  // served, not landed yet  // whole seconds, one per customer that stopped waiting
 };
