@@ -296,6 +296,21 @@ GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) c
   return nullptr;
 }
 
+// Every stove of the kind seen cooking that item holds something: a tap at its source now would
+// bounce, and waiting keeps the tap for the moment a stove frees. The kind of stove an item goes to
+// is learnt by watching them.
+bool ScriptedPlayer::stovesFull(const std::string& name) {
+  const std::vector<Stove*> stoves = allOf<Stove>(level_.engine, false);
+  for (Stove* s : stoves)
+    if (const auto* item = s->itemOnStove ? s->itemOnStove->getComponent<TappingItems>() : nullptr)
+      stovesOf_[item->nameOfItem] = s->typeName();
+  const auto known = stovesOf_.find(name);
+  if (known == stovesOf_.end()) return false;
+  return std::none_of(stoves.begin(), stoves.end(), [&](Stove* s) {
+    return !s->isLocked && s->isFree && !s->itemOnStove && known->second == s->typeName();
+  });
+}
+
 // An item that a stove cooks or a board cuts: it is started well before a plate takes it.
 bool ScriptedPlayer::takesTime(const std::string& name) const {
   GameObject* source = sourceOf(name);
@@ -516,7 +531,7 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
       continue;
     }
     const int coming = onStoves(name, false) + onStoves(name, true) + inBowls(name);
-    if (coming >= lacking[name]) continue;
+    if (coming >= lacking[name] || stovesFull(name)) continue;
     if (tapEvery(sourceOf(name), name, 0.5)) return true;
   }
   for (const auto& [name, count] : singles) {
@@ -592,6 +607,7 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
   bubbleOpened_.clear();
   waits_.clear();
   lastMain_.clear();
+  stovesOf_.clear();
   onTheWay_.clear();
   const double end = level_.levelTime() + limit;
   double lastTrace = -1;

@@ -90,6 +90,8 @@ class ScriptedPlayer {
   std::vector<Plate*> platesOf(const std::string& kind, bool evenServing = false) const;
   // Items of that name on the stoves, cooking or done.
   int onStoves(const std::string& name, bool done) const;
+  // Whether every stove of the kind seen cooking that item holds something.
+  bool stovesFull(const std::string& name);
   // Whether a stove cooks it or a board cuts it.
   bool takesTime(const std::string& name) const;
   // Cut portions of that name in their bowls, and one more while its board cuts.
@@ -115,8 +117,9 @@ class ScriptedPlayer {
   std::map<std::string, double> lastTap_;  // level time of the last tap, by source
   std::map<const Customer*, double> bubbleOpened_;  // waiting customers, by the time their bubble showed
   std::map<std::string, std::string> lastMain_;     // cooked main item asked for -> its plate kind
-  std::vector<std::string> waits_;
-  std::vector<std::pair<Ref<GameObject>, std::vector<std::string>>> onTheWay_;  // served, not landed yet  // whole seconds, one per customer that stopped waiting
+  std::map<std::string, std::string> stovesOf_;     // item -> the kind of stove seen cooking it
+  std::vector<std::string> waits_;  // whole seconds, one per customer that stopped waiting
+  std::vector<std::pair<Ref<GameObject>, std::vector<std::string>>> onTheWay_;  // served, not landed yet
 };
 
 }  // namespace zestoria::test
