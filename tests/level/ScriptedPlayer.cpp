@@ -25,6 +25,8 @@
 #include "stations/Hummus.h"
 #include "stations/IndianDishMaker.h"
 #include "stations/Nan.h"
+#include "stations/Pie.h"
+#include "stations/PieMaker.h"
 #include "stations/Wafle.h"
 
 namespace zestoria::test {
@@ -67,6 +69,7 @@ const MadeDish kMadeDishes[] = {
     {"GOL_GAPPA", "GolGappyMaker", isA<GolGappy>},
     {"NAN", "Tandoor", isA<Nan>},
     {"HUMMUS", "HummusMaking", isA<Hummus>},
+    {"PIE", "PieMaker", isA<Pie>},
 };
 const MadeDish* madeDish(const std::vector<std::string>& dish) {
   if (dish.size() != 1) return nullptr;
@@ -77,7 +80,14 @@ const MadeDish* madeDish(const std::vector<std::string>& dish) {
 // A made dish waiting on its holder (the maker's own template stays under the maker, hidden).
 bool parked(const OrderServingScript* item) {
   const GameObject* parent = item->gameObject()->parent();
-  return item->isClickable && !item->isSentToCustomer && !(parent && parent->getComponent<IndianDishMaker>());
+  return item->isClickable && !item->isSentToCustomer &&
+         !(parent && (parent->getComponent<IndianDishMaker>() || parent->getComponent<PieMaker>()));
+}
+// The pie oven is a dessert station of its own, not a dish maker; both say when they are busy.
+bool makerBusy(const GameObject* maker) {
+  if (const auto* making = maker->getComponent<IndianDishMaker>()) return making->isWorking;
+  if (const auto* oven = maker->getComponent<PieMaker>()) return oven->isWorking;
+  return true;
 }
 
 }  // namespace
@@ -411,8 +421,7 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     if (shown >= count) continue;
     if (made) {
       GameObject* maker = level_.object(made->maker);
-      const auto* making = maker ? maker->getComponent<IndianDishMaker>() : nullptr;
-      if (making && !making->isWorking && tapEvery(maker, name, 1)) return true;
+      if (maker && !makerBusy(maker) && tapEvery(maker, name, 1)) return true;
       continue;
     }
     if (tapEvery(sourceOf(name), name, 4)) return true;
