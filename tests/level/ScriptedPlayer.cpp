@@ -21,6 +21,7 @@
 #include "serving/OrderServingScript.h"
 #include "serving/PattyPlate.h"
 #include "serving/Plate.h"
+#include "serving/SheeraPlate.h"
 #include "stations/GolGappy.h"
 #include "stations/Hummus.h"
 #include "stations/IndianDishMaker.h"
@@ -343,6 +344,16 @@ bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted
     const auto* item = bowl->onionInPlate->getComponent<TappingItems>();
     if (!item || !needed(item->nameOfItem)) continue;
     if (tapEvery(bowl->gameObject(), bowl->gameObject()->name(), 1)) return true;
+  }
+  // A fried jalebi waits in its syrup bowl until a tap hands it on to a free jalebi plate, once a
+  // bubble asks for one (the bowl keeps one made ahead as well as a plate would).
+  for (SheeraPlate* bowl : allOf<SheeraPlate>(level_.engine, false)) {
+    if (!bowl->isMainItemPlaced || !bowl->jalaibiInPlate || !reachable(bowl->gameObject())) continue;
+    const auto* item = bowl->jalaibiInPlate->getComponent<TappingItems>();
+    const auto asked = wantedDishes();
+    if (!item || !std::any_of(asked.begin(), asked.end(), [&](const auto& d) { return contains(d, item->nameOfItem); }))
+      continue;
+    if (tapEvery(bowl->gameObject(), bowl->gameObject()->name(), 0.5)) return true;
   }
   return false;
 }
