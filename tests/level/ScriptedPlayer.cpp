@@ -28,6 +28,7 @@
 #include "stations/Nan.h"
 #include "stations/Pie.h"
 #include "stations/PieMaker.h"
+#include "stations/SugerCan_JuiceGlass.h"
 #include "stations/Wafle.h"
 
 namespace zestoria::test {
@@ -71,6 +72,8 @@ const MadeDish kMadeDishes[] = {
     {"NAN", "Tandoor", isA<Nan>},
     {"HUMMUS", "HummusMaking", isA<Hummus>},
     {"PIE", "PieMaker", isA<Pie>},
+    // The press restarts by itself when a glass is served; it takes no tap.
+    {"SUGER_CANE_JUICE", "SugerCaneMachine", isA<SugerCan_JuiceGlass>},
 };
 const MadeDish* madeDish(const std::vector<std::string>& dish) {
   if (dish.size() != 1) return nullptr;
