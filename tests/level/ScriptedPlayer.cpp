@@ -23,6 +23,7 @@
 #include "serving/OrderServingScript.h"
 #include "serving/PattyPlate.h"
 #include "serving/Plate.h"
+#include "serving/SheeraPlate.h"
 #include "stations/CoffeeCup.h"
 #include "stations/DrinkHolder.h"
 #include "stations/Glass_Lassi.h"
@@ -32,6 +33,8 @@
 #include "stations/IndianDishMaker.h"
 #include "stations/JugGlass.h"
 #include "stations/Nan.h"
+#include "stations/Pie.h"
+#include "stations/PieMaker.h"
 #include "stations/SugerCan_JuiceGlass.h"
 #include "stations/Wafle.h"
 
@@ -83,6 +86,7 @@ const MadeDish kMadeDishes[] = {
     {"GOL_GAPPA", "GolGappyMaker", isA<GolGappy>},
     {"NAN", "Tandoor", isA<Nan>},
     {"HUMMUS", "HummusMaking", isA<Hummus>},
+    {"PIE", "PieMaker", isA<Pie>},
 };
 const MadeDish* madeDish(const std::vector<std::string>& dish) {
   if (dish.size() != 1) return nullptr;
@@ -99,7 +103,14 @@ bool onHolder(const OrderServingScript* item) {
 // A made dish waiting on its holder (the maker's own template stays under the maker, hidden).
 bool parked(const OrderServingScript* item) {
   const GameObject* parent = item->gameObject()->parent();
-  return item->isClickable && !item->isSentToCustomer && !(parent && parent->getComponent<IndianDishMaker>());
+  return item->isClickable && !item->isSentToCustomer &&
+         !(parent && (parent->getComponent<IndianDishMaker>() || parent->getComponent<PieMaker>()));
+}
+// The pie oven is a dessert station of its own, not a dish maker; both say when they are busy.
+bool makerBusy(const GameObject* maker) {
+  if (const auto* making = maker->getComponent<IndianDishMaker>()) return making->isWorking;
+  if (const auto* oven = maker->getComponent<PieMaker>()) return oven->isWorking;
+  return true;
 }
 
 const MachineDrinkKind kMachineDrinks[] = {
@@ -461,6 +472,16 @@ bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted
     if (!item || !needed(item->nameOfItem)) continue;
     if (tapEvery(bowl->gameObject(), bowl->gameObject()->name(), 1)) return true;
   }
+  // A fried jalebi waits in its syrup bowl until a tap hands it on to a free jalebi plate, once a
+  // bubble asks for one (the bowl keeps one made ahead as well as a plate would).
+  for (SheeraPlate* bowl : allOf<SheeraPlate>(level_.engine, false)) {
+    if (!bowl->isMainItemPlaced || !bowl->jalaibiInPlate || !reachable(bowl->gameObject())) continue;
+    const auto* item = bowl->jalaibiInPlate->getComponent<TappingItems>();
+    const auto asked = wantedDishes();
+    if (!item || !std::any_of(asked.begin(), asked.end(), [&](const auto& d) { return contains(d, item->nameOfItem); }))
+      continue;
+    if (tapEvery(bowl->gameObject(), bowl->gameObject()->name(), 0.5)) return true;
+  }
   return false;
 }
 
@@ -547,8 +568,7 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     if (shown >= count) continue;
     if (made) {
       GameObject* maker = level_.object(made->maker);
-      const auto* making = maker ? maker->getComponent<IndianDishMaker>() : nullptr;
-      if (making && !making->isWorking && tapEvery(maker, name, 1)) return true;
+      if (maker && !makerBusy(maker) && tapEvery(maker, name, 1)) return true;
       continue;
     }
     if (tapEvery(sourceOf(name), name, 4)) return true;
