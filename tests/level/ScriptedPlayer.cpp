@@ -412,7 +412,12 @@ bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted
 
 bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted) {
   // Each wanted dish on a plate: first the plates that hold part of it, then free ones.
-  std::map<Plate*, const std::vector<std::string>*> assigned;
+  // In the order of the dishes, so the most pressing dish's step is tapped first (and the order does
+  // not follow where the plates happen to lie in memory).
+  std::vector<std::pair<Plate*, const std::vector<std::string>*>> assigned;
+  auto taken = [&](Plate* p) {
+    return std::any_of(assigned.begin(), assigned.end(), [&](const auto& a) { return a.first == p; });
+  };
   std::map<std::string, int> singles;  // dishes without a plate: drinks, desserts, made dishes
   std::vector<const std::vector<std::string>*> waiting;  // dishes whose plates are all busy
   for (const auto& dish : wanted) {
@@ -422,18 +427,18 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     }
     Plate* chosen = nullptr;
     for (Plate* p : platesOf(dish.front()))
-      if (!assigned.count(p) && !p->orderNames.empty() && partOf(p->orderNames, dish) && takesMain(*p, dish[1])) {
+      if (!taken(p) && !p->orderNames.empty() && partOf(p->orderNames, dish) && takesMain(*p, dish[1])) {
         chosen = p;
         break;
       }
     if (!chosen)
       for (Plate* p : platesOf(dish.front()))
-        if (!assigned.count(p) && p->orderNames.empty() && !p->isMainItemPlaced && takesMain(*p, dish[1])) {
+        if (!taken(p) && p->orderNames.empty() && !p->isMainItemPlaced && takesMain(*p, dish[1])) {
           chosen = p;
           break;
         }
     if (chosen)
-      assigned[chosen] = &dish;
+      assigned.emplace_back(chosen, &dish);
     else
       waiting.push_back(&dish);
   }
