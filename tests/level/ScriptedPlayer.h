@@ -105,6 +105,7 @@ class ScriptedPlayer {
   std::map<std::string, double> lastTap_;  // level time of the last tap, by source
   std::map<const Customer*, double> bubbleOpened_;  // waiting customers, by the time their bubble showed
   std::map<std::string, std::string> lastMain_;     // cooked main item asked for -> its plate kind
+  size_t realDishes_ = 0;  // how many of the dishes handed to prepare are the bubbles' own
   std::vector<std::string> waits_;
   std::vector<std::pair<Ref<GameObject>, std::vector<std::string>>> onTheWay_;  // served, not landed yet  // whole seconds, one per customer that stopped waiting
 };
