@@ -406,7 +406,7 @@ int ScriptedPlayer::onStoves(const std::string& name, bool done) const {
 // then waits only for its last taps, and an item cooked ahead has a plate to go to before it burns.
 std::vector<std::vector<std::string>> ScriptedPlayer::aheadOf(const std::vector<std::vector<std::string>>& wanted) {
   // Where a burnt or binned item breaks the side target, only a free plate gets its part ahead
-  // (prepare cooks nothing behind it), so what cooks lands at once.
+  // (prepare cooks behind a plate only when it is about to come home), so what cooks lands soon.
   for (const auto& dish : wanted) {
     if (dish.size() < 2) continue;
     GameObject* source = sourceOf(dish[1]);
@@ -487,30 +487,43 @@ bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted
 
 bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted) {
   // Each wanted dish on a plate: first the plates that hold part of it, then free ones.
-  std::map<Plate*, const std::vector<std::string>*> assigned;
+  // In the order of the dishes, so the most pressing dish's step is tapped first (and the order does
+  // not follow where the plates happen to lie in memory).
+  std::vector<std::pair<Plate*, const std::vector<std::string>*>> assigned;
+  auto taken = [&](Plate* p) {
+    return std::any_of(assigned.begin(), assigned.end(), [&](const auto& a) { return a.first == p; });
+  };
   std::map<std::string, int> singles;  // dishes without a plate: drinks, desserts, made dishes
   std::vector<const std::vector<std::string>*> waiting;  // dishes whose plates are all busy
+  std::vector<Plate*> serving;  // plates that hold a bubble's dish, not one made ahead
+  // Where a burnt or binned item counts, only a plate that is about to come home gets an item
+  // cooked behind it: one made ahead may wait long for its customer.
+  const int side = level_.gm().sideTarget;
+  const bool strict = side == 1 || side == 2;
   for (const auto& dish : wanted) {
+    const bool ahead = static_cast<size_t>(&dish - wanted.data()) >= realDishes_;
     if (dish.size() == 1) {
       ++singles[dish.front()];
       continue;
     }
     Plate* chosen = nullptr;
     for (Plate* p : platesOf(dish.front()))
-      if (!assigned.count(p) && !p->orderNames.empty() && partOf(p->orderNames, dish) && takesMain(*p, dish[1])) {
+      if (!taken(p) && !p->orderNames.empty() && partOf(p->orderNames, dish) && takesMain(*p, dish[1])) {
         chosen = p;
         break;
       }
     if (!chosen)
       for (Plate* p : platesOf(dish.front()))
-        if (!assigned.count(p) && p->orderNames.empty() && !p->isMainItemPlaced && takesMain(*p, dish[1])) {
+        if (!taken(p) && p->orderNames.empty() && !p->isMainItemPlaced && takesMain(*p, dish[1])) {
           chosen = p;
           break;
         }
-    if (chosen)
-      assigned[chosen] = &dish;
-    else
+    if (chosen) {
+      assigned.emplace_back(chosen, &dish);
+      if (!ahead) serving.push_back(chosen);
+    } else if (!(strict && ahead)) {
       waiting.push_back(&dish);
+    }
   }
   // What the assigned plates still lack, by ingredient; a cooked item counts while it cooks.
   std::map<std::string, int> lacking;
@@ -540,12 +553,14 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
   }
   // One more main item cooks behind each plate of a kind kept ready, so the plate is refilled as
   // soon as it comes home.
-  const int side = level_.gm().sideTarget;
-  if (side != 1 && side != 2)
-    for (const auto& [main, kind] : lastMain_) {
-      if (!lacking[main]) order.push_back(main);
-      for (Plate* p : platesOf(kind, true)) lacking[main] += takesMain(*p, main) ? 1 : 0;
+  for (const auto& [main, kind] : lastMain_) {
+    if (!lacking[main]) order.push_back(main);
+    for (Plate* p : platesOf(kind, true)) {
+      const bool comingHome =
+          p->isSentToCustomer || (p->isMainItemPlaced && std::find(serving.begin(), serving.end(), p) != serving.end());
+      if (takesMain(*p, main) && (!strict || comingHome)) ++lacking[main];
     }
+  }
   for (const std::string& name : order) {
     if (name == "BUN") {
       if (tapEvery(level_.object("BunButton"), name, 0.5)) return true;
@@ -642,6 +657,7 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
     }
     const std::vector<std::vector<std::string>> wanted =
         tired ? std::vector<std::vector<std::string>>{} : wantedDishes();
+    realDishes_ = wanted.size();
     bool acted = false;
     for (const auto& dish : wanted) {
       GameObject* item = ready(dish);

@@ -118,6 +118,7 @@ class ScriptedPlayer {
   std::map<const Customer*, double> bubbleOpened_;  // waiting customers, by the time their bubble showed
   std::map<std::string, std::string> lastMain_;     // cooked main item asked for -> its plate kind
   std::map<std::string, std::string> stovesOf_;     // item -> the kind of stove seen cooking it
+  size_t realDishes_ = 0;  // how many of the dishes handed to prepare are the bubbles' own
   std::vector<std::string> waits_;  // whole seconds, one per customer that stopped waiting
   std::vector<std::pair<Ref<GameObject>, std::vector<std::string>>> onTheWay_;  // served, not landed yet
 };
