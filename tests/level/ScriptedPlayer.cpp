@@ -638,6 +638,7 @@ void ScriptedPlayer::traceStoves() const {
 }
 
 ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
+  constexpr double kPlateOfferedAgainAfter = 0.6;  // seconds; the bin takes a second tap within 0.5 s
   result_ = {};
   bubbleOpened_.clear();
   waits_.clear();
@@ -663,7 +664,13 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
       GameObject* item = ready(dish);
       if (!item) continue;
       auto* servable = item->getComponent<OrderServingScript>();
-      tapAtDrawn(item);
+      // A plate that no customer took counts the tap, and a second tap soon after throws it in
+      // the bin: a plate is offered again only after that time.
+      if (dynamic_cast<Plate*>(servable)) {
+        if (!tapEvery(item, "serve " + item->name(), kPlateOfferedAgainAfter)) continue;
+      } else {
+        tapAtDrawn(item);
+      }
       if (servable && servable->isSentToCustomer) {
         std::erase_if(onTheWay_, [](const auto& e) {
           const auto* o = e.first ? e.first->template getComponent<OrderServingScript>() : nullptr;
