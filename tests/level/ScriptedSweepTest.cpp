@@ -28,7 +28,7 @@ void PrintTo(const Job& j, std::ostream* os) { *os << "level " << j.level << " s
 // target it does not, and is too slow for many thumbs-up jobs; on the bakery levels its cakes come
 // too slowly for some coin jobs.
 const std::set<int> kFirstJobNotYet = {
-    64, 67, 68, 69, 71, 72, 78, 80, 93};
+    69};
 const std::set<int> kKeyJobsWon = {
     21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47,
     48, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 101, 109, 110, 112, 115, 117, 118, 120, 121, 122, 123,
