@@ -24,6 +24,8 @@
 #include "serving/PattyPlate.h"
 #include "serving/Plate.h"
 #include "serving/SheeraPlate.h"
+#include "stations/Cake.h"
+#include "stations/CakeMaker.h"
 #include "stations/CoffeeCup.h"
 #include "stations/DrinkHolder.h"
 #include "stations/Glass_Lassi.h"
@@ -71,8 +73,9 @@ std::string describe(const std::vector<std::string>& names) {
   return out;
 }
 
-// The dishes a maker makes on a tap and parks on its holders: the order icon, the maker, and
-// whether a counter item is such a dish (a made dish shows its product only once it is served).
+// The dishes a maker makes on a tap and parks on its holders: the order icon (or, for a dish the
+// bubble shows in parts, its product id), the maker, and whether a counter item is such a dish (a
+// made dish shows its product only once it is served).
 struct MadeDish {
   const char* icon;
   const char* maker;
@@ -87,11 +90,12 @@ const MadeDish kMadeDishes[] = {
     {"NAN", "Tandoor", isA<Nan>},
     {"HUMMUS", "HummusMaking", isA<Hummus>},
     {"PIE", "PieMaker", isA<Pie>},
+    // The burger kitchen's cake maker bakes the creamed cake whole; the bakery builds it on plates.
+    {"C1", "CakeMaker", isA<Cake>},
 };
 const MadeDish* madeDish(const std::vector<std::string>& dish) {
-  if (dish.size() != 1) return nullptr;
   for (const MadeDish& m : kMadeDishes)
-    if (dish.front() == m.icon) return &m;
+    if ((dish.size() == 1 && dish.front() == m.icon) || RecipeBook::shipped().of(m.icon) == dish) return &m;
   return nullptr;
 }
 // A machine's drink standing on one of its holders.
@@ -104,12 +108,14 @@ bool onHolder(const OrderServingScript* item) {
 bool parked(const OrderServingScript* item) {
   const GameObject* parent = item->gameObject()->parent();
   return item->isClickable && !item->isSentToCustomer &&
-         !(parent && (parent->getComponent<IndianDishMaker>() || parent->getComponent<PieMaker>()));
+         !(parent && (parent->getComponent<IndianDishMaker>() || parent->getComponent<PieMaker>() ||
+                      parent->getComponent<CakeMaker>()));
 }
 // The pie oven is a dessert station of its own, not a dish maker; both say when they are busy.
 bool makerBusy(const GameObject* maker) {
   if (const auto* making = maker->getComponent<IndianDishMaker>()) return making->isWorking;
   if (const auto* oven = maker->getComponent<PieMaker>()) return oven->isWorking;
+  if (const auto* cakes = maker->getComponent<CakeMaker>()) return cakes->isWorking;
   return true;
 }
 
@@ -504,6 +510,10 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     const bool ahead = static_cast<size_t>(&dish - wanted.data()) >= realDishes_;
     if (dish.size() == 1) {
       ++singles[dish.front()];
+      continue;
+    }
+    if (const MadeDish* made = madeDish(dish); made && reachable(level_.object(made->maker))) {
+      ++singles[made->icon];
       continue;
     }
     Plate* chosen = nullptr;

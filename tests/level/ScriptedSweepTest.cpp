@@ -23,16 +23,18 @@ struct Job {
 void PrintTo(const Job& j, std::ostream* os) { *os << "level " << j.level << " sub-level " << j.subLevel; }
 
 // The jobs the player does not win yet (ZESTORIA_SWEEP_ALL=1 plays them too). A thumbs up needs
-// the dish within half the customer's patience, and a one-dish customer has a third of the
-// level's, so the player keeps plates filled ahead; where a burnt or binned item breaks the side
-// target it does not, and is too slow for many thumbs-up jobs; on the bakery levels its cakes come
-// too slowly for some coin jobs.
+// the dish within half the customer's patience: a third of the level's for a one-dish customer,
+// half for two. Each job starts on a counter with none of the shop's steps bought: one cake oven
+// (12 s a cake), one glass, cup or mug per drink (refilled in 15 s), one egg pan. So the bakery's
+// thumbs-up jobs from level 62 on, and those of the breakfast table that hang on one drink or
+// pan, ask more than that counter gives in time; on the first burger levels one grill falls
+// short; level 69's first job misses its coins by one dish.
 const std::set<int> kFirstJobNotYet = {
     69};
 const std::set<int> kKeyJobsWon = {
     21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47,
-    48, 50, 51, 52, 53, 54, 55, 56, 57, 58, 60, 101, 109, 110, 112, 115, 117, 118, 120, 121, 122, 123,
-    124, 125, 126, 127, 129, 130, 132, 134, 135, 138, 139, 140, 141, 142, 143, 144, 145};
+    48, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 101, 109, 110, 112, 115, 117, 118, 120, 121, 122,
+    123, 124, 125, 126, 127, 129, 130, 132, 134, 135, 138, 139, 140, 141, 142, 143, 144, 145};
 
 std::string notYetWon(const Job& job) {
   if (std::getenv("ZESTORIA_SWEEP_ALL")) return "";
