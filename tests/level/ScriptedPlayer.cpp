@@ -111,7 +111,7 @@ bool parked(const OrderServingScript* item) {
          !(parent && (parent->getComponent<IndianDishMaker>() || parent->getComponent<PieMaker>() ||
                       parent->getComponent<CakeMaker>()));
 }
-// The pie oven is a dessert station of its own, not a dish maker; both say when they are busy.
+// The pie oven and the cake maker are dessert stations, not dish makers; each says when it is busy.
 bool makerBusy(const GameObject* maker) {
   if (const auto* making = maker->getComponent<IndianDishMaker>()) return making->isWorking;
   if (const auto* oven = maker->getComponent<PieMaker>()) return oven->isWorking;
