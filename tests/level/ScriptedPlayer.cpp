@@ -98,11 +98,6 @@ const MadeDish* madeDish(const std::vector<std::string>& dish) {
     if ((dish.size() == 1 && dish.front() == m.icon) || RecipeBook::shipped().of(m.icon) == dish) return &m;
   return nullptr;
 }
-// A machine's drink standing on one of its holders.
-bool onHolder(const OrderServingScript* item) {
-  const GameObject* parent = item->gameObject()->parent();
-  return !item->isSentToCustomer && parent && parent->getComponent<DrinkHolder>();
-}
 
 // A made dish waiting on its holder (the maker's own template stays under the maker, hidden).
 bool parked(const OrderServingScript* item) {
@@ -298,7 +293,11 @@ std::string ScriptedPlayer::summary() const {
 }
 
 GameObject* ScriptedPlayer::ready(const std::vector<std::string>& ingredients) const {
-  if (const MachineDrinkKind* drink = machineDrink(ingredients)) return parkedDrink(*drink);
+  if (const MachineDrinkKind* drink = machineDrink(ingredients)) {
+    for (GameObject* parked : parkedDrinks(*drink))
+      if (reachable(parked)) return parked;
+    return nullptr;
+  }
   const MadeDish* made = madeDish(ingredients);
   for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false)) {
     if (made && made->is(item) && parked(item) && reachable(item->gameObject())) return item->gameObject();
@@ -346,14 +345,15 @@ int ScriptedPlayer::inBowls(const std::string& name) const {
   return n + (board && board->isCutting ? 1 : 0);
 }
 
-// A machine's drink parked on one of its holders, not on its way yet.
-GameObject* ScriptedPlayer::parkedDrink(const MachineDrinkKind& kind) const {
+// The machine's drinks of that kind parked on its holders, not on their way yet.
+std::vector<GameObject*> ScriptedPlayer::parkedDrinks(const MachineDrinkKind& kind) const {
+  std::vector<GameObject*> out;
   for (DrinkHolder* holder : allOf<DrinkHolder>(level_.engine, false)) {
     GameObject* drink = holder->parked();
     const auto* item = drink ? drink->getComponent<OrderServingScript>() : nullptr;
-    if (item && kind.is(item) && !item->isSentToCustomer && reachable(drink)) return drink;
+    if (item && kind.is(item) && !item->isSentToCustomer) out.push_back(drink);
   }
-  return nullptr;
+  return out;
 }
 
 GameObject* ScriptedPlayer::sourceOf(const std::string& name) const {
@@ -483,8 +483,9 @@ bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted
   for (SheeraPlate* bowl : allOf<SheeraPlate>(level_.engine, false)) {
     if (!bowl->isMainItemPlaced || !bowl->jalaibiInPlate || !reachable(bowl->gameObject())) continue;
     const auto* item = bowl->jalaibiInPlate->getComponent<TappingItems>();
-    const auto asked = wantedDishes();
-    if (!item || !std::any_of(asked.begin(), asked.end(), [&](const auto& d) { return contains(d, item->nameOfItem); }))
+    // The bubbles' own dishes come first in the list, the ones made ahead after them.
+    const auto asked = wanted.begin() + static_cast<std::ptrdiff_t>(std::min(realDishes_, wanted.size()));
+    if (!item || !std::any_of(wanted.begin(), asked, [&](const auto& d) { return contains(d, item->nameOfItem); }))
       continue;
     if (tapEvery(bowl->gameObject(), bowl->gameObject()->name(), 0.5)) return true;
   }
@@ -583,13 +584,13 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
   for (const auto& [name, count] : singles) {
     const MadeDish* made = madeDish({name});
     const MachineDrinkKind* drink = machineDrink({name});
-    int shown = 0;
-    for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
-      if (made    ? made->is(item) && parked(item)
-          : drink ? drink->is(item) && onHolder(item)
-                  : !item->isSentToCustomer && !emptyJugItem(item) &&
-                     recipes_.of(item->idOfProduct) == std::vector<std::string>{name})
-        ++shown;
+    int shown = drink ? static_cast<int>(parkedDrinks(*drink).size()) : 0;
+    if (!drink)
+      for (OrderServingScript* item : allOf<OrderServingScript>(level_.engine, false))
+        if (made ? made->is(item) && parked(item)
+                 : !item->isSentToCustomer && !emptyJugItem(item) &&
+                       recipes_.of(item->idOfProduct) == std::vector<std::string>{name})
+          ++shown;
     if (shown >= count) continue;
     if (made) {
       GameObject* maker = level_.object(made->maker);

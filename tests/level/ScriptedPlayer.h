@@ -75,7 +75,7 @@ class ScriptedPlayer {
   bool aboutToLeave(float shownPatience) const;
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
-  GameObject* parkedDrink(const MachineDrinkKind& kind) const;
+  std::vector<GameObject*> parkedDrinks(const MachineDrinkKind& kind) const;
   // The wanted dishes, then one ready-ahead part per plate of a kind asked for so far (what every
   // recipe of that plate and cooked main holds).
   std::vector<std::vector<std::string>> aheadOf(const std::vector<std::vector<std::string>>& wanted);
@@ -118,7 +118,7 @@ class ScriptedPlayer {
   std::map<const Customer*, double> bubbleOpened_;  // waiting customers, by the time their bubble showed
   std::map<std::string, std::string> lastMain_;     // cooked main item asked for -> its plate kind
   std::map<std::string, std::string> stovesOf_;     // item -> the kind of stove seen cooking it
-  size_t realDishes_ = 0;  // how many of the dishes handed to prepare are the bubbles' own
+  size_t realDishes_ = 0;  // how many of the dishes handed to harvest and prepare are the bubbles' own
   std::vector<std::string> waits_;  // whole seconds, one per customer that stopped waiting
   std::vector<std::pair<Ref<GameObject>, std::vector<std::string>>> onTheWay_;  // served, not landed yet
 };
