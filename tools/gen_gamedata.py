@@ -204,7 +204,14 @@ def sub_level(bands, curve, level, s):
         time = int(curve["clock base"] + curve["clock per customer"] * count)
     else:
         thumbs = max(1, count - 1 - round_half_up(curve["angry allowed"] * g))
-    side = 1 + level % 3 if s == 2 and k >= curve["side target from k"] else 0
+    # A thumbs-up job already allows some customers to lose their thumbs up, so forbidding an angry
+    # one there would ask every customer's; it goes with the dish job on the clock instead.
+    side = 0
+    if k >= curve["side target from k"]:
+        if s == 2:
+            side = 1 + level % 2
+        elif s == 1 and level % 3 == 2:
+            side = 3
     return {
         "Time": time, "Dishes": dishes, "Thumbs Up": thumbs, "Coins": coins, "Key": 1 if s == 2 else 0,
         "Customer Time": patience, "Side Target Number": side, "GP_NO": band["gp_no"],
