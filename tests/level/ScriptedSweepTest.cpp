@@ -70,13 +70,14 @@ TEST_P(ScriptedSweepTest, IsWon) {
   ASSERT_NE(shop, shopByLevel_.end()) << "no shop model for level " << job.level;
   const HeldSteps& held = shop->second;
   storeHeldSteps(engine, held);
-  playShipped(job.level, job.subLevel, MainMenuUI::sceneForLevel(job.level));
+  const std::string scene = MainMenuUI::sceneForLevel(job.level);
+  playShipped(job.level, job.subLevel, scene);
   ScriptedPlayer player(*this);
   const ScriptedPlayer::Result r = player.play();
   std::string reasons;
   for (int f : r.failures) reasons += std::to_string(f) + " ";
   EXPECT_TRUE(r.won) << r.stuck << "; served " << r.served << ", failed reasons " << reasons << "at " << levelTime()
-                     << " s; " << r.summary << "; " << held.shortText();
+                     << " s; " << r.summary << "; " << held.inScene(scene).shortText();
 }
 
 // The sample: levels 21, 31, 41 ... (each band's first among them) and 22, 42, 62 ...

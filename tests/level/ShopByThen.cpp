@@ -109,6 +109,16 @@ std::string HeldSteps::shortText() const {
   return out;
 }
 
+HeldSteps HeldSteps::inScene(const std::string& scene) const {
+  HeldSteps out;
+  out.walletLeft = walletLeft;
+  for (const HeldStep& held : cards)
+    if (held.card.page >= 0 && static_cast<size_t>(held.card.page) < std::size(kBands) &&
+        sceneOf(kBands[held.card.page].first) == scene)
+      out.cards.push_back(held);
+  return out;
+}
+
 std::map<int, HeldSteps> shopByThen(const std::vector<ShopCard>& cards,
                                     const std::function<int64_t(int, int)>& jobWorth, int64_t freshCoins,
                                     int lastLevel) {

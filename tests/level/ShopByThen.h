@@ -42,6 +42,9 @@ struct HeldSteps {
   int64_t walletLeft = 0;
   // "shop: CakeStove 2, WafleMachine 1, wallet left 340".
   std::string shortText() const;
+  // The steps of the cards on the pages of the worlds played in that restaurant scene: the only
+  // ones whose stations it can hold.
+  HeldSteps inScene(const std::string& scene) const;
 };
 
 // What the player holds when starting each level from 1 to lastLevel. Before a level's jobs it buys,

@@ -47,6 +47,8 @@ TEST(ShopByThenTest, EachLevelBuysTheCheapestOpenStepsItCanAfford) {
     ASSERT_TRUE(byLevel.count(level));
     EXPECT_EQ(byLevel.at(level).shortText(), text);
   }
+  // The failure message names only what the level's restaurant can hold.
+  EXPECT_EQ(byLevel.at(21).inScene("SeaFood").shortText(), "shop: Grill 2, wallet left 3130");
 }
 
 TEST(ShopByThenTest, TheMenuLayoutPutsEachKitchenCardOnItsWorldsPage) {
