@@ -11,7 +11,6 @@
 #include "level/SceneCheck.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
 #include "upgrades/UpgradeCard.h"
@@ -167,7 +166,8 @@ void storeHeldSteps(Engine& engine, const HeldSteps& held) {
     UpgradeCard* card = step.card.kind->make(object);
     card->upgradeOrderImages = step.card.orderImages;
     card->updateStatusOfUpgrade();
-    while (card->isUnlocked && !card->isUpgradedComplete && card->unlockedNumber <= step.steps)
+    // Bounded: a card that cannot sell a step keeps its number.
+    for (int n = 0; n < step.steps && card->isUnlocked && !card->isUpgradedComplete && card->unlockedNumber <= step.steps; ++n)
       card->upgradeClickedItem();
     engine.destroy(object);
     if (gateStored)
