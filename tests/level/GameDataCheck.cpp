@@ -36,6 +36,18 @@ int clockBound(const std::vector<size_t>& slotsPerCustomer, int dishes, int shor
   return std::max(seated, shortestCookSeconds) + rounds * kServeSeconds;
 }
 
+int64_t orderWorth(const LevelFacts& facts, const std::string& id, const std::vector<std::string>* recipe) {
+  if (facts.made.count(id)) {
+    const auto price = facts.madePrices.find(id);
+    return price == facts.madePrices.end() ? 0 : price->second;
+  }
+  int64_t worth = 0;
+  if (recipe)
+    for (const std::string& ingredient : *recipe)
+      if (const auto price = facts.prices.find(ingredient); price != facts.prices.end()) worth += price->second;
+  return worth;
+}
+
 std::vector<std::string> checkGameData(std::string_view text, const GameDataRules& rules) {
   std::vector<std::string> problems;
   auto problem = [&](std::string line) { problems.push_back(std::move(line)); };
@@ -144,12 +156,9 @@ std::vector<std::string> checkGameData(std::string_view text, const GameDataRule
             if (std::find(chain.begin(), chain.end(), id) == chain.end())
               problem(who + id + "\", which the tutorial opening's steps do not teach");
           }
-          if (facts->made.count(id)) {
-            const auto price = facts->madePrices.find(id);
-            if (price != facts->madePrices.end()) pay += price->second;
-            continue;
-          }
           const std::vector<std::string>* recipe = rules.recipe ? rules.recipe(id) : nullptr;
+          pay += orderWorth(*facts, id, recipe);
+          if (facts->made.count(id)) continue;
           if (!recipe || recipe->empty()) {
             problem(who + id + "\", which no recipe or shown maker makes");
             continue;
@@ -157,10 +166,7 @@ std::vector<std::string> checkGameData(std::string_view text, const GameDataRule
           for (const std::string& ingredient : *recipe) {
             if (!facts->given.count(ingredient))
               problem(who + id + "\", whose " + ingredient + " nothing shown in " + facts->scene + " gives");
-            const auto price = facts->prices.find(ingredient);
-            if (price != facts->prices.end())
-              pay += price->second;
-            else if (facts->given.count(ingredient))
+            else if (!facts->prices.count(ingredient))
               unpriced.insert(ingredient);
           }
         }

@@ -33,6 +33,10 @@ struct GameDataRules {
 
 std::vector<std::string> checkGameData(std::string_view text, const GameDataRules& rules);
 
+// The coins an order of `id` pays at the prices the facts were read at: what a shown maker of it
+// asks, or the sum of its recipe's priced ingredients (null recipe: none).
+int64_t orderWorth(const LevelFacts& facts, const std::string& id, const std::vector<std::string>* recipe);
+
 // The least clock, in seconds, in which the leading customers that order `dishes` dishes can be
 // served (rows: order slots per customer in arrival order).
 int clockBound(const std::vector<size_t>& slotsPerCustomer, int dishes, int shortestCookSeconds);

@@ -13,7 +13,7 @@
 #include "data/ItemsEconomy.h"
 #include "data/ProductsGame.h"
 #include "level/GameDataCheck.h"
-#include "level/LevelHarness.h"
+#include "level/LevelFactsTest.h"
 #include "level/SceneCheck.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
@@ -27,15 +27,15 @@ std::string joined(const std::vector<std::string>& lines) {
   return out;
 }
 
-class GameDataCheckTest : public LevelTest {
+class GameDataCheckTest : public LevelFactsTest {
  protected:
   void SetUp() override {
-    LevelTest::SetUp();
+    LevelFactsTest::SetUp();
     auto text = Resources::loadText("GameData");
     ASSERT_TRUE(text) << "no GameData";
     shipped_ = *text;
     ASSERT_TRUE(ItemsEconomy::instance->loadDefinitions(shipped_));
-    readFacts();
+    facts_ = readLevelFacts();
   }
 
   GameDataRules rules() {
@@ -84,35 +84,6 @@ class GameDataCheckTest : public LevelTest {
       if (defaults.at(i).memberName().rfind("timerOfCooking", 0) == 0)
         least = std::min(least, defaults.at(i).asInt().value_or(least));
     return least == std::numeric_limits<int>::max() ? 1 : least;
-  }
-
-  // Starts each level's scene with its unlock list (once for levels that show the same) and reads
-  // what it shows and pays at the default prices.
-  void readFacts() {
-    ItemsEconomy& e = *ItemsEconomy::instance;
-    std::string lastKey;
-    LevelFacts look;
-    for (int level = 1; level <= 150; ++level) {
-      if (!e.initializeData(level, 2)) continue;
-      const std::string scene = sceneOf(level);
-      if (const std::string key = shownSetUpKey(level); key != lastKey) {
-        lastKey = key;
-        LogCapture quiet;
-        startLevel(scene);
-        frames(2);
-        look = LevelFacts{};
-        look.scene = scene;
-        look.unlockSlots = gm().unlockItemsbyLevel.size();
-        for (GameObject* root : engine.roots())
-          if (root->sceneId() == engine.activeSceneId())
-            walk(root, [&](GameObject& o) {
-              if (!o.activeInHierarchy()) return;
-              addGiven(o, look.given, look.made);
-              addPrices(o, look.prices, look.madePrices);
-            });
-      }
-      facts_[level] = look;
-    }
   }
 
   std::map<int, LevelFacts> facts_;

@@ -1,14 +1,17 @@
 // The scripted player over the shipped levels, each loaded from its record as its level button
-// loads it, in the scene the map would load: the first job and the key job of every level from 21
-// on, and one run of each buffet table until its first broken rule.
+// loads it, in the scene the map would load, with the kitchen steps a player holds by then (see
+// ShopByThen.h): the first job and the key job of every level from 21 on, and one run of each
+// buffet table until its first broken rule.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 
 #include "level/LevelHarness.h"
 #include "level/ScriptedPlayer.h"
+#include "level/ShopByThen.h"
 #include "menus/MainMenuUI.h"
 
 namespace zestoria::test {
@@ -44,18 +47,37 @@ std::string notYetWon(const Job& job) {
   return "";
 }
 
-class ScriptedSweepTest : public LevelTest, public ::testing::WithParamInterface<Job> {};
+class ScriptedSweepTest : public LevelTest, public ::testing::WithParamInterface<Job> {
+ public:
+  // The campaign's shop model, once per run, on a harness of its own.
+  static void SetUpTestSuite() {
+    struct Reader final : CampaignShopTest {
+      void TestBody() override {}
+      std::map<int, HeldSteps> read() { return shippedShopByThen(); }
+    };
+    shopByLevel_ = Reader().read();
+  }
+  static void TearDownTestSuite() { shopByLevel_.clear(); }
+
+ protected:
+  static inline std::map<int, HeldSteps> shopByLevel_;  // by level
+};
 
 TEST_P(ScriptedSweepTest, IsWon) {
   const Job job = GetParam();
   if (const std::string reason = notYetWon(job); !reason.empty()) GTEST_SKIP() << reason;
-  playShipped(job.level, job.subLevel, MainMenuUI::sceneForLevel(job.level));
+  const auto shop = shopByLevel_.find(job.level);
+  ASSERT_NE(shop, shopByLevel_.end()) << "no shop model for level " << job.level;
+  const HeldSteps& held = shop->second;
+  storeHeldSteps(engine, held);
+  const std::string scene = MainMenuUI::sceneForLevel(job.level);
+  playShipped(job.level, job.subLevel, scene);
   ScriptedPlayer player(*this);
   const ScriptedPlayer::Result r = player.play();
   std::string reasons;
   for (int f : r.failures) reasons += std::to_string(f) + " ";
   EXPECT_TRUE(r.won) << r.stuck << "; served " << r.served << ", failed reasons " << reasons << "at " << levelTime()
-                     << " s; " << r.summary;
+                     << " s; " << r.summary << "; " << held.inScene(scene).shortText();
 }
 
 // The sample: levels 21, 31, 41 ... (each band's first among them) and 22, 42, 62 ...

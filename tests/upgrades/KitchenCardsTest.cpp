@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "data/ProductsGame.h"
+#include "level/ShopByThen.h"
 #include "platform/Json.h"
 #include "upgrades/CupCakeUpgrade.h"
 #include "upgrades/KitchenCardClasses.h"
@@ -413,13 +414,12 @@ TEST_F(KitchenCardsTest, EveryTimeStaysAtOneSecondAfterAllThePagesOffer) {
   text << in.rdbuf();
   auto menu = JsonDocument::parse(text.str(), "menu.json");
   ASSERT_TRUE(menu);
-  const JsonNode cards = menu->root().member("upgradeShop").member("cards");
   std::map<const std::string*, int32_t> falls;  // by stored key
   std::map<const std::string*, std::string> names;
   int onPages = 0;
-  for (size_t i = 0; i < cards.count(); ++i) {
-    const KitchenCardClass* kind = classNamed(cards.at(i).member("component").asText().value_or(""));
-    if (!kind || !kind->row->changed) continue;
+  for (const ShopCard& card : kitchenCardsOnPages(menu->root())) {
+    const KitchenCardClass* kind = card.kind;
+    if (!kind->row->changed) continue;
     ++onPages;
     const Golden* g = nullptr;
     static const auto golden = goldenTable();
