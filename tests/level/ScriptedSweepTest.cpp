@@ -27,17 +27,14 @@ void PrintTo(const Job& j, std::ostream* os) { *os << "level " << j.level << " s
 
 // The jobs the player does not win yet (ZESTORIA_SWEEP_ALL=1 plays them too). A thumbs up needs
 // the dish within half the customer's patience: a third of the level's for a one-dish customer,
-// half for two. Each job starts on a counter with none of the shop's steps bought: one cake oven
-// (12 s a cake), one glass, cup or mug per drink (refilled in 15 s), one egg pan. So the bakery's
-// thumbs-up jobs from level 62 on, and those of the breakfast table that hang on one drink or
-// pan, ask more than that counter gives in time; on the first burger levels one grill falls
-// short; level 69's first job misses its coins by one dish.
-const std::set<int> kFirstJobNotYet = {
-    69};
+// half for two. Until late in the bakery the shop model holds at most one step of its cake-oven
+// card: too few ovens, at 12 s a cake, for most of its customers' thumbs up.
+const std::set<int> kFirstJobNotYet = {};
 const std::set<int> kKeyJobsWon = {
-    21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 45, 46, 47,
-    48, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 101, 109, 110, 112, 113, 115, 116, 117, 118, 120,
-    121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 134, 135, 137, 138, 139, 140, 141, 142,
+    21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45,
+    46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 62, 87, 89, 93, 94, 95, 97, 98, 99,
+    100, 101, 103, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121,
+    122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 137, 138, 139, 140, 141, 142,
     143, 144, 145};
 
 std::string notYetWon(const Job& job) {
