@@ -81,6 +81,7 @@ def load_model(path):
             "dishes": [],   # (from level, [ids])
             "unlocks": [],  # (from level, position)
             "tutorial": [],  # the chain its first level's first job teaches, in order
+            "once": frozenset(),  # ids of which a customer orders at most one
         }
     for row in need(tables, "Dishes"):
         band = bands[to_int(row["band"], "Dishes")]
@@ -88,6 +89,9 @@ def load_model(path):
         if not ids:
             raise ModelError(f"Dishes: a row of band {row['band']} names no product id")
         band["dishes"].append((to_int(row["from level"], "Dishes"), ids))
+    for row in tables.get("One a customer", []):
+        band = bands[to_int(row["band"], "One a customer")]
+        band["once"] = frozenset(row["product ids"].split())
     for row in need(tables, "Unlock items"):
         band = bands[to_int(row["band"], "Unlock items")]
         for p in row["positions"].split():
@@ -142,7 +146,11 @@ def band_of(bands, level):
     raise ModelError(f"level {level} is in no band")
 
 
-def orders(draw, menu, count, most, first_dish=None):
+def orders(draw, menu, count, most, first_dish=None, once=frozenset()):
+    """`once`: ids of which a customer orders at most one (they all wait on one station)."""
+    def allowed(pid, picks):
+        return pid not in picks and not (pid in once and any(q in once for q in picks))
+
     rows = []
     for i in range(count):
         if i == 0 and first_dish:
@@ -151,9 +159,9 @@ def orders(draw, menu, count, most, first_dish=None):
         n = 1 + draw.below(most)
         n = min(n, len(menu))
         picks = []
-        while len(picks) < n:
+        while len(picks) < n and any(allowed(pid, picks) for pid in menu):
             pid = menu[draw.below(len(menu))]
-            if pid not in picks:
+            if allowed(pid, picks):
                 picks.append(pid)
         rows.append(picks)
     return rows
@@ -166,7 +174,7 @@ def sub_level(bands, curve, level, s):
     if buffet:
         menu = [pid for _, ids in band["dishes"] for pid in ids]
         unlocks = sorted({p for _, p in band["unlocks"]})
-        rows = orders(draw, menu, int(curve["buffet customers"]), 3)
+        rows = orders(draw, menu, int(curve["buffet customers"]), 3, once=band["once"])
         return {
             "Time": 0, "Dishes": int(curve["buffet dishes"]), "Thumbs Up": 0, "Coins": 0, "Key": 0,
             "Customer Time": int(curve["buffet patience"]), "Side Target Number": 0,
@@ -189,7 +197,7 @@ def sub_level(bands, curve, level, s):
     else:
         count = round_half_up(curve["customers at start"] + curve["customers added"] * g) + s
         most = 1 if k < curve["two dishes from k"] else 2 if k < curve["three dishes from k"] else 3
-        rows = orders(draw, menu, count, most, new_here[0] if new_here else None)
+        rows = orders(draw, menu, count, most, new_here[0] if new_here else None, band["once"])
     ordered = sum(len(r) for r in rows)
     patience = int(curve["patience at start"] - round_half_up(curve["patience lost"] * g)
                    - curve["patience per sub-level"] * s)
