@@ -231,20 +231,7 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
     const float shown = c->patienceBar ? c->patienceBar->fillAmount() : 1.0f;
     const bool thumbLost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
     const float rank = shown + (thumbLost && !aboutToLeave(shown) ? 2.0f : 0.0f);
-    for (const Ref<GameObject>& slot : c->orders) {
-      if (!slot || !slot->activeInHierarchy()) continue;
-      std::vector<std::string> icons;
-      for (GameObject* icon : slot->children()) {
-        const auto* name = icon->getComponent<IngridientName>();
-        const auto* picture = icon->getComponent<Image>();
-        if (!icon->activeSelf() || !name || name->ingridientName.empty()) continue;
-        if (picture && picture->sprite() == c->bunTop) continue;  // the bun's top over a burger
-        icons.push_back(name->ingridientName);
-      }
-      // The icons are drawn in their own order (the tomato second); the recipe gives the order
-      // in which a plate takes them.
-      if (const std::vector<std::string>* recipe = recipes_.dishShowing(icons)) byPatience.emplace_back(rank, *recipe);
-    }
+    for (std::vector<std::string>& dish : shownDishes(*c)) byPatience.emplace_back(rank, std::move(dish));
   }
   std::stable_sort(byPatience.begin(), byPatience.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -258,6 +245,50 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
   std::vector<std::vector<std::string>> out;
   for (auto& [rank, dish] : byPatience) out.push_back(std::move(dish));
   return out;
+}
+
+std::vector<std::vector<std::string>> ScriptedPlayer::shownDishes(const Customer& c) const {
+  std::vector<std::vector<std::string>> out;
+  for (const Ref<GameObject>& slot : c.orders) {
+    if (!slot || !slot->activeInHierarchy()) continue;
+    std::vector<std::string> icons;
+    for (GameObject* icon : slot->children()) {
+      const auto* name = icon->getComponent<IngridientName>();
+      const auto* picture = icon->getComponent<Image>();
+      if (!icon->activeSelf() || !name || name->ingridientName.empty()) continue;
+      if (picture && picture->sprite() == c.bunTop) continue;  // the bun's top over a burger
+      icons.push_back(name->ingridientName);
+    }
+    // The icons are drawn in their own order (the tomato second); the recipe gives the order
+    // in which a plate takes them.
+    if (const std::vector<std::string>* recipe = recipes_.dishShowing(icons)) out.push_back(*recipe);
+  }
+  return out;
+}
+
+// A ready dish goes to the customer who has waited longest for it. On a thumbs-up job, when that
+// one has already lost its thumbs up and a later one asking the same drink or dessert still shows
+// it, the item waits for the first to leave: served now it would earn nothing, and its glass, cup or
+// oven would take longer to give another than the first takes to go. A plate is served at once:
+// the next one is soon made.
+bool ScriptedPlayer::heldForThumbs(const std::vector<std::string>& dish) const {
+  if (level_.gm().currentTask != 2 || dish.size() != 1) return false;
+  bool firstSeen = false;
+  for (Customer* c : level_.seated()) {
+    if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
+    const std::vector<std::vector<std::string>> shown = shownDishes(*c);
+    if (std::find(shown.begin(), shown.end(), dish) == shown.end()) continue;
+    const bool lost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
+    if (!firstSeen && !lost) return false;
+    if (firstSeen && !lost) {
+      if (tracing_)
+        std::fprintf(stderr, "%7.2f hold %s for %s\n", level_.levelTime(), describe(dish).c_str(),
+                     c->gameObject()->name().c_str());
+      return true;
+    }
+    firstSeen = true;
+  }
+  return false;
 }
 
 void ScriptedPlayer::watchCustomers() {
@@ -673,7 +704,7 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
     bool acted = false;
     for (const auto& dish : wanted) {
       GameObject* item = ready(dish);
-      if (!item) continue;
+      if (!item || heldForThumbs(dish)) continue;
       auto* servable = item->getComponent<OrderServingScript>();
       // A plate that no customer took counts the tap, and a second tap soon after throws it in
       // the bin: a plate is offered again only after that time.

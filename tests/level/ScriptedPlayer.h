@@ -73,6 +73,10 @@ class ScriptedPlayer {
   // The dishes the seated customers' bubbles show, oldest customer first, as recipes.
   std::vector<std::vector<std::string>> wantedDishes() const;
   bool aboutToLeave(float shownPatience) const;
+  // The dishes one customer's bubble shows, as recipes.
+  std::vector<std::vector<std::string>> shownDishes(const Customer& c) const;
+  // Whether a ready dish waits for a customer that can still earn its thumbs up.
+  bool heldForThumbs(const std::vector<std::string>& dish) const;
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
   std::vector<GameObject*> parkedDrinks(const MachineDrinkKind& kind) const;
