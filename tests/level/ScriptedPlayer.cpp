@@ -280,15 +280,25 @@ bool ScriptedPlayer::heldForThumbs(const std::vector<std::string>& dish) const {
     if (std::find(shown.begin(), shown.end(), dish) == shown.end()) continue;
     const bool lost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
     if (!firstSeen && !lost) return false;
-    if (firstSeen && !lost) {
-      if (tracing_)
-        std::fprintf(stderr, "%7.2f hold %s for %s\n", level_.levelTime(), describe(dish).c_str(),
-                     c->gameObject()->name().c_str());
-      return true;
-    }
+    if (firstSeen && !lost) return true;
     firstSeen = true;
   }
   return false;
+}
+
+// A plate on its way to a more pressing dish already shows a smaller one (an egg with its bread
+// before the butter goes on): served as that, it would leave the more pressing customer waiting for
+// the next plate, so it goes on to the dish it was started for.
+bool ScriptedPlayer::meantForMore(GameObject& item, const std::vector<std::vector<std::string>>& wanted,
+                                  size_t asServed) const {
+  const auto* plate = item.getComponent<Plate>();
+  if (!plate || asServed >= wanted.size()) return false;
+  const size_t shown = wanted[asServed].size();
+  const auto morePressing = wanted.begin() + static_cast<std::ptrdiff_t>(asServed);
+  return std::any_of(wanted.begin(), morePressing, [&](const auto& more) {
+    return more.size() > shown && more.front() == plate->nameOfItem && partOf(plate->orderNames, more) &&
+           takesMain(*plate, more[1]);
+  });
 }
 
 void ScriptedPlayer::watchCustomers() {
@@ -303,6 +313,9 @@ void ScriptedPlayer::watchCustomers() {
     }
     waits_.push_back(std::to_string(static_cast<int>(level_.levelTime() - it->second)) +
                      (it->first->isAngery ? "!" : ""));
+    if (tracing_)
+      std::fprintf(stderr, "%7.2f %s leaves, came %.2f%s\n", level_.levelTime(),
+                   it->first->gameObject()->name().c_str(), it->second, it->first->isAngery ? ", angry" : "");
     it = bubbleOpened_.erase(it);
   }
 }
@@ -704,7 +717,8 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
     bool acted = false;
     for (const auto& dish : wanted) {
       GameObject* item = ready(dish);
-      if (!item || heldForThumbs(dish)) continue;
+      if (!item || heldForThumbs(dish) || meantForMore(*item, wanted, static_cast<size_t>(&dish - wanted.data())))
+        continue;
       auto* servable = item->getComponent<OrderServingScript>();
       // A plate that no customer took counts the tap, and a second tap soon after throws it in
       // the bin: a plate is offered again only after that time.

@@ -77,6 +77,8 @@ class ScriptedPlayer {
   std::vector<std::vector<std::string>> shownDishes(const Customer& c) const;
   // Whether a ready dish waits for a customer that can still earn its thumbs up.
   bool heldForThumbs(const std::vector<std::string>& dish) const;
+  // Whether a ready plate, wanted as the dish at `asServed`, is on its way to a more pressing one.
+  bool meantForMore(GameObject& item, const std::vector<std::vector<std::string>>& wanted, size_t asServed) const;
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
   std::vector<GameObject*> parkedDrinks(const MachineDrinkKind& kind) const;
