@@ -492,6 +492,17 @@ std::vector<std::string> ScriptedPlayer::sharedPart(const std::string& kind, con
   return part.empty() ? std::vector<std::string>{kind, main} : part;
 }
 
+// The main item first, then the other parts every dish of that plate and main takes that a stove
+// cooks.
+std::vector<std::string> ScriptedPlayer::cookedParts(const std::string& kind, const std::string& main) const {
+  std::vector<std::string> parts{main};
+  for (const std::string& name : sharedPart(kind, main)) {
+    GameObject* source = name == kind || name == main ? nullptr : sourceOf(name);
+    if (source && source->getComponent<CookingItem>()) parts.push_back(name);
+  }
+  return parts;
+}
+
 bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted) {
   auto needed = [&](const std::string& name) {
     return std::any_of(wanted.begin(), wanted.end(), [&](const auto& dish) { return contains(dish, name); });
@@ -607,13 +618,15 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     if (!lacking[main]++) order.push_back(main);
   }
   // One more main item cooks behind each plate of a kind kept ready, so the plate is refilled as
-  // soon as it comes home.
+  // soon as it comes home; so does every other cooked part all its dishes take (the mandi's meat).
   for (const auto& [main, kind] : lastMain_) {
-    if (!lacking[main]) order.push_back(main);
-    for (Plate* p : platesOf(kind, true)) {
-      const bool comingHome =
-          p->isSentToCustomer || (p->isMainItemPlaced && std::find(serving.begin(), serving.end(), p) != serving.end());
-      if (takesMain(*p, main) && (!strict || comingHome)) ++lacking[main];
+    for (const std::string& part : cookedParts(kind, main)) {
+      if (!lacking[part]) order.push_back(part);
+      for (Plate* p : platesOf(kind, true)) {
+        const bool comingHome = p->isSentToCustomer || (p->isMainItemPlaced &&
+                                                        std::find(serving.begin(), serving.end(), p) != serving.end());
+        if (takesMain(*p, main) && (!strict || comingHome)) ++lacking[part];
+      }
     }
   }
   for (const std::string& name : order) {

@@ -86,6 +86,7 @@ class ScriptedPlayer {
   // recipe of that plate and cooked main holds).
   std::vector<std::vector<std::string>> aheadOf(const std::vector<std::vector<std::string>>& wanted);
   std::vector<std::string> sharedPart(const std::string& kind, const std::string& main) const;
+  std::vector<std::string> cookedParts(const std::string& kind, const std::string& main) const;
   // One tap that moves a wanted dish on: a cooked item onto its plate, a portion out of its bowl.
   bool harvest(const std::vector<std::vector<std::string>>& wanted);
   // One tap at a source that a plate of a wanted dish still lacks (or a drink or dessert maker).
