@@ -231,20 +231,7 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
     const float shown = c->patienceBar ? c->patienceBar->fillAmount() : 1.0f;
     const bool thumbLost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
     const float rank = shown + (thumbLost && !aboutToLeave(shown) ? 2.0f : 0.0f);
-    for (const Ref<GameObject>& slot : c->orders) {
-      if (!slot || !slot->activeInHierarchy()) continue;
-      std::vector<std::string> icons;
-      for (GameObject* icon : slot->children()) {
-        const auto* name = icon->getComponent<IngridientName>();
-        const auto* picture = icon->getComponent<Image>();
-        if (!icon->activeSelf() || !name || name->ingridientName.empty()) continue;
-        if (picture && picture->sprite() == c->bunTop) continue;  // the bun's top over a burger
-        icons.push_back(name->ingridientName);
-      }
-      // The icons are drawn in their own order (the tomato second); the recipe gives the order
-      // in which a plate takes them.
-      if (const std::vector<std::string>* recipe = recipes_.dishShowing(icons)) byPatience.emplace_back(rank, *recipe);
-    }
+    for (std::vector<std::string>& dish : shownDishes(*c)) byPatience.emplace_back(rank, std::move(dish));
   }
   std::stable_sort(byPatience.begin(), byPatience.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -260,6 +247,60 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
   return out;
 }
 
+std::vector<std::vector<std::string>> ScriptedPlayer::shownDishes(const Customer& c) const {
+  std::vector<std::vector<std::string>> out;
+  for (const Ref<GameObject>& slot : c.orders) {
+    if (!slot || !slot->activeInHierarchy()) continue;
+    std::vector<std::string> icons;
+    for (GameObject* icon : slot->children()) {
+      const auto* name = icon->getComponent<IngridientName>();
+      const auto* picture = icon->getComponent<Image>();
+      if (!icon->activeSelf() || !name || name->ingridientName.empty()) continue;
+      if (picture && picture->sprite() == c.bunTop) continue;  // the bun's top over a burger
+      icons.push_back(name->ingridientName);
+    }
+    // The icons are drawn in their own order (the tomato second); the recipe gives the order
+    // in which a plate takes them.
+    if (const std::vector<std::string>* recipe = recipes_.dishShowing(icons)) out.push_back(*recipe);
+  }
+  return out;
+}
+
+// A ready dish goes to the customer who has waited longest for it. On a thumbs-up job, when that
+// one has already lost its thumbs up and a later one asking the same drink or dessert still shows
+// it, the item waits for the first to leave: served now it would earn nothing, and its glass, cup or
+// oven would take longer to give another than the first takes to go. A plate is served at once:
+// the next one is soon made.
+bool ScriptedPlayer::heldForThumbs(const std::vector<std::string>& dish) const {
+  if (level_.gm().currentTask != 2 || dish.size() != 1) return false;
+  bool firstSeen = false;
+  for (Customer* c : level_.seated()) {
+    if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
+    const std::vector<std::vector<std::string>> shown = shownDishes(*c);
+    if (std::find(shown.begin(), shown.end(), dish) == shown.end()) continue;
+    const bool lost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
+    if (!firstSeen && !lost) return false;
+    if (firstSeen && !lost) return true;
+    firstSeen = true;
+  }
+  return false;
+}
+
+// A plate on its way to a more pressing dish already shows a smaller one (an egg with its bread
+// before the butter goes on): served as that, it would leave the more pressing customer waiting for
+// the next plate, so it goes on to the dish it was started for.
+bool ScriptedPlayer::meantForMore(GameObject& item, const std::vector<std::vector<std::string>>& wanted,
+                                  size_t asServed) const {
+  const auto* plate = item.getComponent<Plate>();
+  if (!plate || asServed >= wanted.size()) return false;
+  const size_t shown = wanted[asServed].size();
+  const auto morePressing = wanted.begin() + static_cast<std::ptrdiff_t>(asServed);
+  return std::any_of(wanted.begin(), morePressing, [&](const auto& more) {
+    return more.size() > shown && more.front() == plate->nameOfItem && partOf(plate->orderNames, more) &&
+           takesMain(*plate, more[1]);
+  });
+}
+
 void ScriptedPlayer::watchCustomers() {
   std::vector<const Customer*> waiting;
   for (Customer* c : level_.seated())
@@ -272,6 +313,9 @@ void ScriptedPlayer::watchCustomers() {
     }
     waits_.push_back(std::to_string(static_cast<int>(level_.levelTime() - it->second)) +
                      (it->first->isAngery ? "!" : ""));
+    if (tracing_)
+      std::fprintf(stderr, "%7.2f %s leaves, came %.2f%s\n", level_.levelTime(),
+                   it->first->gameObject()->name().c_str(), it->second, it->first->isAngery ? ", angry" : "");
     it = bubbleOpened_.erase(it);
   }
 }
@@ -448,6 +492,17 @@ std::vector<std::string> ScriptedPlayer::sharedPart(const std::string& kind, con
   return part.empty() ? std::vector<std::string>{kind, main} : part;
 }
 
+// The main item first, then the other parts every dish of that plate and main takes that a stove
+// cooks.
+std::vector<std::string> ScriptedPlayer::cookedParts(const std::string& kind, const std::string& main) const {
+  std::vector<std::string> parts{main};
+  for (const std::string& name : sharedPart(kind, main)) {
+    GameObject* source = name == kind || name == main ? nullptr : sourceOf(name);
+    if (source && source->getComponent<CookingItem>()) parts.push_back(name);
+  }
+  return parts;
+}
+
 bool ScriptedPlayer::harvest(const std::vector<std::vector<std::string>>& wanted) {
   auto needed = [&](const std::string& name) {
     return std::any_of(wanted.begin(), wanted.end(), [&](const auto& dish) { return contains(dish, name); });
@@ -563,13 +618,15 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     if (!lacking[main]++) order.push_back(main);
   }
   // One more main item cooks behind each plate of a kind kept ready, so the plate is refilled as
-  // soon as it comes home.
+  // soon as it comes home; so does every other cooked part all its dishes take (the mandi's meat).
   for (const auto& [main, kind] : lastMain_) {
-    if (!lacking[main]) order.push_back(main);
-    for (Plate* p : platesOf(kind, true)) {
-      const bool comingHome =
-          p->isSentToCustomer || (p->isMainItemPlaced && std::find(serving.begin(), serving.end(), p) != serving.end());
-      if (takesMain(*p, main) && (!strict || comingHome)) ++lacking[main];
+    for (const std::string& part : cookedParts(kind, main)) {
+      if (!lacking[part]) order.push_back(part);
+      for (Plate* p : platesOf(kind, true)) {
+        const bool comingHome = p->isSentToCustomer || (p->isMainItemPlaced &&
+                                                        std::find(serving.begin(), serving.end(), p) != serving.end());
+        if (takesMain(*p, main) && (!strict || comingHome)) ++lacking[part];
+      }
     }
   }
   for (const std::string& name : order) {
@@ -673,7 +730,8 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
     bool acted = false;
     for (const auto& dish : wanted) {
       GameObject* item = ready(dish);
-      if (!item) continue;
+      if (!item || heldForThumbs(dish) || meantForMore(*item, wanted, static_cast<size_t>(&dish - wanted.data())))
+        continue;
       auto* servable = item->getComponent<OrderServingScript>();
       // A plate that no customer took counts the tap, and a second tap soon after throws it in
       // the bin: a plate is offered again only after that time.

@@ -73,6 +73,12 @@ class ScriptedPlayer {
   // The dishes the seated customers' bubbles show, oldest customer first, as recipes.
   std::vector<std::vector<std::string>> wantedDishes() const;
   bool aboutToLeave(float shownPatience) const;
+  // The dishes one customer's bubble shows, as recipes.
+  std::vector<std::vector<std::string>> shownDishes(const Customer& c) const;
+  // Whether a ready dish waits for a customer that can still earn its thumbs up.
+  bool heldForThumbs(const std::vector<std::string>& dish) const;
+  // Whether a ready plate, wanted as the dish at `asServed`, is on its way to a more pressing one.
+  bool meantForMore(GameObject& item, const std::vector<std::vector<std::string>>& wanted, size_t asServed) const;
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
   std::vector<GameObject*> parkedDrinks(const MachineDrinkKind& kind) const;
@@ -80,6 +86,7 @@ class ScriptedPlayer {
   // recipe of that plate and cooked main holds).
   std::vector<std::vector<std::string>> aheadOf(const std::vector<std::vector<std::string>>& wanted);
   std::vector<std::string> sharedPart(const std::string& kind, const std::string& main) const;
+  std::vector<std::string> cookedParts(const std::string& kind, const std::string& main) const;
   // One tap that moves a wanted dish on: a cooked item onto its plate, a portion out of its bowl.
   bool harvest(const std::vector<std::vector<std::string>>& wanted);
   // One tap at a source that a plate of a wanted dish still lacks (or a drink or dessert maker).
