@@ -333,11 +333,17 @@ bool ScriptedPlayer::takesTime(const std::string& name) const {
   return source && (source->getComponent<CookingItem>() || source->getComponent<CuttingBoard>());
 }
 
-// Cut portions of that name waiting in their bowls, or being cut.
+// Cut portions of that name waiting in their bowls, or being cut, and fried jalebis in their syrup.
 int ScriptedPlayer::inBowls(const std::string& name) const {
   int n = 0;
   for (HolderPlate* bowl : allOf<HolderPlate>(level_.engine, false)) {
     const auto* item = bowl->isMainItemPlaced && bowl->onionInPlate ? bowl->onionInPlate->getComponent<TappingItems>() : nullptr;
+    if (item && item->nameOfItem == name) ++n;
+  }
+  // A fried jalebi waits in its syrup bowl for a plate: it is on its way like one on the stove, and
+  // one more fried meanwhile has nowhere to go and burns.
+  for (SheeraPlate* bowl : allOf<SheeraPlate>(level_.engine, false)) {
+    const auto* item = bowl->isMainItemPlaced && bowl->jalaibiInPlate ? bowl->jalaibiInPlate->getComponent<TappingItems>() : nullptr;
     if (item && item->nameOfItem == name) ++n;
   }
   GameObject* source = sourceOf(name);

@@ -94,7 +94,8 @@ class ScriptedPlayer {
   bool stovesFull(const std::string& name);
   // Whether a stove cooks it or a board cuts it.
   bool takesTime(const std::string& name) const;
-  // Cut portions of that name in their bowls, and one more while its board cuts.
+  // Cut portions of that name in their bowls, and one more while its board cuts; fried jalebis in
+  // their syrup bowls.
   int inBowls(const std::string& name) const;
   // A tap where the object is drawn, at most once per `every` seconds for that key; false when it
   // is not reachable or was tapped too recently.
