@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -222,6 +223,26 @@ bool ScriptedPlayer::aboutToLeave(float shown) const {
   return level_.gm().sideTarget == 3 && shown < kLastStretch;
 }
 
+// A customer that shows the thumbs up loses it when half its patience has run: its bar drains
+// fast at first and slowly at the end (the cube of the time left), so that is when the cube root
+// of the bar passes a half. Below that the thumb goes at the next tick, before a dish could land.
+bool ScriptedPlayer::thumbGone(const Customer& c, float shown) const {
+  if (c.targetedNumber != 2) return false;
+  constexpr float kHalfTime = 0.5f;
+  return (c.targetedImage && !c.targetedImage->enabled()) || std::cbrt(std::max(shown, 0.0f)) < kHalfTime;
+}
+
+// A served dish goes to the customer seated first that asks for it, whatever the player meant:
+// behind a customer who has lost the thumbs up, the next one asking for the same dish gets one
+// only after that customer, so its dish counts as lost too. Entries come in seat order.
+void ScriptedPlayer::passOnLostThumbs(std::vector<std::pair<float, std::vector<std::string>>>& dishes) {
+  for (size_t i = 0; i < dishes.size(); ++i) {
+    if (dishes[i].first < kThumbLost) continue;
+    for (size_t k = i + 1; k < dishes.size(); ++k)
+      if (dishes[k].second == dishes[i].second && dishes[k].first < kThumbLost) dishes[k].first += kThumbLost;
+  }
+}
+
 // The customers whose patience bar is lowest come first, but one who still shows the thumbs up
 // comes before one who has lost it: that one can still be won, the other only paid.
 std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
@@ -229,8 +250,7 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
   for (Customer* c : level_.seated()) {
     if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
     const float shown = c->patienceBar ? c->patienceBar->fillAmount() : 1.0f;
-    const bool thumbLost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
-    const float rank = shown + (thumbLost && !aboutToLeave(shown) ? 2.0f : 0.0f);
+    const float rank = shown + (thumbGone(*c, shown) && !aboutToLeave(shown) ? kThumbLost : 0.0f);
     for (const Ref<GameObject>& slot : c->orders) {
       if (!slot || !slot->activeInHierarchy()) continue;
       std::vector<std::string> icons;
@@ -246,6 +266,7 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
       if (const std::vector<std::string>* recipe = recipes_.dishShowing(icons)) byPatience.emplace_back(rank, *recipe);
     }
   }
+  passOnLostThumbs(byPatience);
   std::stable_sort(byPatience.begin(), byPatience.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   // A dish on its way to its customer still shows in the bubble until it lands: not wanted again.
@@ -264,7 +285,9 @@ void ScriptedPlayer::watchCustomers() {
   std::vector<const Customer*> waiting;
   for (Customer* c : level_.seated())
     if (c->isWaiting && c->orderBox && c->orderBox->activeInHierarchy()) waiting.push_back(c);
-  for (const Customer* c : waiting) bubbleOpened_.try_emplace(c, level_.levelTime());
+  for (const Customer* c : waiting)
+    if (bubbleOpened_.try_emplace(c, level_.levelTime()).second && tracing_)
+      std::fprintf(stderr, "%7.2f bubble %s opens\n", level_.levelTime(), c->gameObject()->name().c_str());
   for (auto it = bubbleOpened_.begin(); it != bubbleOpened_.end();) {
     if (std::find(waiting.begin(), waiting.end(), it->first) != waiting.end()) {
       ++it;
@@ -272,6 +295,9 @@ void ScriptedPlayer::watchCustomers() {
     }
     waits_.push_back(std::to_string(static_cast<int>(level_.levelTime() - it->second)) +
                      (it->first->isAngery ? "!" : ""));
+    if (tracing_)
+      std::fprintf(stderr, "%7.2f bubble %s done after %s s\n", level_.levelTime(),
+                   it->first->gameObject()->name().c_str(), waits_.back().c_str());
     it = bubbleOpened_.erase(it);
   }
 }

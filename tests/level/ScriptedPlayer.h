@@ -73,6 +73,11 @@ class ScriptedPlayer {
   // The dishes the seated customers' bubbles show, oldest customer first, as recipes.
   std::vector<std::vector<std::string>> wantedDishes() const;
   bool aboutToLeave(float shownPatience) const;
+  // Whether a customer of a thumbs-up job has lost the thumbs up, or does before a dish can land.
+  bool thumbGone(const Customer& customer, float shownPatience) const;
+  // What ranks a dish after every one a thumbs up can still be won with.
+  static constexpr float kThumbLost = 2.0f;
+  static void passOnLostThumbs(std::vector<std::pair<float, std::vector<std::string>>>& dishes);
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
   std::vector<GameObject*> parkedDrinks(const MachineDrinkKind& kind) const;
