@@ -232,6 +232,57 @@ bool ScriptedPlayer::thumbGone(const Customer& c, float shown) const {
   return (c.targetedImage && !c.targetedImage->enabled()) || std::cbrt(std::max(shown, 0.0f)) < kHalfTime;
 }
 
+// A customer of a thumbs-up job whose dishes still need more of a cooked item than its stoves can
+// cook before the thumb goes: the oven's twelve seconds a cake make a second or third cake wait
+// long, and dishes made for it would be lost to those who can still give one. The time left comes
+// from the bar (the cube of the time left, against the time since the bubble opened); a bar
+// that has hardly moved is not read yet.
+bool ScriptedPlayer::cooksTooLong(const Customer& c, const std::vector<std::vector<std::string>>& dishes,
+                                  float shown) const {
+  if (c.targetedNumber != 2) return false;
+  const auto opened = bubbleOpened_.find(&c);
+  const double left = std::cbrt(std::max(shown, 0.0f));
+  if (opened == bubbleOpened_.end() || 1 - left < 0.05) return false;
+  const double now = level_.levelTime();
+  const double thumbLeft = (now - opened->second) / (1 - left) * (left - 0.5);
+  std::map<std::string, int> needs;
+  for (const auto& dish : dishes) {
+    GameObject* source = dish.size() >= 2 ? sourceOf(dish[1]) : nullptr;
+    if (source && source->getComponent<CookingItem>()) ++needs[dish[1]];
+  }
+  const std::vector<Stove*> stoves = allOf<Stove>(level_.engine, false);
+  for (const auto& [main, count] : needs) {
+    const auto kind = stovesOf_.find(main);
+    const auto cook = cookSeconds_.find(main);
+    if (kind == stovesOf_.end() || cook == cookSeconds_.end()) continue;
+    int need = count - onStoves(main, true);
+    for (Plate* p : allOf<Plate>(level_.engine, false))
+      if (!p->isSentToCustomer && contains(p->orderNames, main)) --need;
+    if (need <= 0) continue;
+    int ovens = 0;
+    double soonest = -1;  // seconds until the first item of it now cooking is done
+    int cooking = 0;
+    for (Stove* s : stoves) {
+      if (s->isLocked || s->typeName() != kind->second) continue;
+      ++ovens;
+      const auto since = cookingSince_.find(s);
+      if (s->hasDoneCook || since == cookingSince_.end() || since->second.first != s->itemOnStove) continue;
+      const double rest = std::max(0.0, cook->second - (now - since->second.second));
+      soonest = soonest < 0 ? rest : std::min(soonest, rest);
+      ++cooking;
+    }
+    if (ovens == 0) continue;
+    double wait = 0;
+    if (cooking > 0) {
+      wait = soonest;
+      need -= cooking;
+    }
+    if (need > 0) wait += std::ceil(static_cast<double>(need) / ovens) * cook->second;
+    if (wait > thumbLeft) return true;
+  }
+  return false;
+}
+
 // A served dish goes to the customer seated first that asks for it, whatever the player meant:
 // behind a customer who has lost the thumbs up, the next one asking for the same dish gets one
 // only after that customer, so its dish counts as lost too. Entries come in seat order.
@@ -250,7 +301,7 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
   for (Customer* c : level_.seated()) {
     if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
     const float shown = c->patienceBar ? c->patienceBar->fillAmount() : 1.0f;
-    const float rank = shown + (thumbGone(*c, shown) && !aboutToLeave(shown) ? kThumbLost : 0.0f);
+    std::vector<std::vector<std::string>> own;
     for (const Ref<GameObject>& slot : c->orders) {
       if (!slot || !slot->activeInHierarchy()) continue;
       std::vector<std::string> icons;
@@ -263,8 +314,11 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
       }
       // The icons are drawn in their own order (the tomato second); the recipe gives the order
       // in which a plate takes them.
-      if (const std::vector<std::string>* recipe = recipes_.dishShowing(icons)) byPatience.emplace_back(rank, *recipe);
+      if (const std::vector<std::string>* recipe = recipes_.dishShowing(icons)) own.push_back(*recipe);
     }
+    const bool lost = thumbGone(*c, shown) || cooksTooLong(*c, own, shown);
+    const float rank = shown + (lost && !aboutToLeave(shown) ? kThumbLost : 0.0f);
+    for (auto& dish : own) byPatience.emplace_back(rank, std::move(dish));
   }
   passOnLostThumbs(byPatience);
   std::stable_sort(byPatience.begin(), byPatience.end(),
@@ -299,6 +353,26 @@ void ScriptedPlayer::watchCustomers() {
       std::fprintf(stderr, "%7.2f bubble %s done after %s s\n", level_.levelTime(),
                    it->first->gameObject()->name().c_str(), waits_.back().c_str());
     it = bubbleOpened_.erase(it);
+  }
+}
+
+// How long a stove takes to cook an item is learnt by watching one cook it from start to end.
+void ScriptedPlayer::watchStoves() {
+  const double now = level_.levelTime();
+  for (Stove* s : allOf<Stove>(level_.engine, false)) {
+    const auto* item = s->itemOnStove ? s->itemOnStove->getComponent<TappingItems>() : nullptr;
+    if (!item) {
+      cookingSince_.erase(s);
+      continue;
+    }
+    auto since = cookingSince_.find(s);
+    if (!s->hasDoneCook) {
+      if (since == cookingSince_.end() || since->second.first != s->itemOnStove)
+        cookingSince_[s] = {s->itemOnStove, now};
+    } else if (since != cookingSince_.end() && since->second.first == s->itemOnStove && since->second.second > 0) {
+      cookSeconds_.try_emplace(item->nameOfItem, now - since->second.second);
+      since->second.second = 0;  // counted once
+    }
   }
 }
 
@@ -688,11 +762,14 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
   lastMain_.clear();
   stovesOf_.clear();
   onTheWay_.clear();
+  cookingSince_.clear();
+  cookSeconds_.clear();
   const double end = level_.levelTime() + limit;
   double lastTrace = -1;
   while (level_.levelTime() < end && !::testing::Test::HasFatalFailure()) {
     answerDialogs();
     watchCustomers();
+    watchStoves();
     if (decided()) break;
     const bool tired = stopAfter >= 0 && result_.served >= stopAfter;
     if (tracing_ && level_.levelTime() - lastTrace >= 1) {

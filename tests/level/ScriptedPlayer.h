@@ -9,6 +9,7 @@ namespace zestoria {
 class Customer;
 class GameObject;
 class Plate;
+class Stove;
 class TappingItems;
 }  // namespace zestoria
 
@@ -75,6 +76,10 @@ class ScriptedPlayer {
   bool aboutToLeave(float shownPatience) const;
   // Whether a customer of a thumbs-up job has lost the thumbs up, or does before a dish can land.
   bool thumbGone(const Customer& customer, float shownPatience) const;
+  // Whether the cooked items its dishes still need take longer than its thumbs up lasts.
+  bool cooksTooLong(const Customer& customer, const std::vector<std::vector<std::string>>& dishes,
+                    float shownPatience) const;
+  void watchStoves();
   // What ranks a dish after every one a thumbs up can still be won with.
   static constexpr float kThumbLost = 2.0f;
   static void passOnLostThumbs(std::vector<std::pair<float, std::vector<std::string>>>& dishes);
@@ -124,6 +129,8 @@ class ScriptedPlayer {
   std::map<const Customer*, double> bubbleOpened_;  // waiting customers, by the time their bubble showed
   std::map<std::string, std::string> lastMain_;     // cooked main item asked for -> its plate kind
   std::map<std::string, std::string> stovesOf_;     // item -> the kind of stove seen cooking it
+  std::map<const Stove*, std::pair<Ref<GameObject>, double>> cookingSince_;  // item cooking, since when
+  std::map<std::string, double> cookSeconds_;       // item -> how long a stove was seen cooking it
   size_t realDishes_ = 0;  // how many of the dishes handed to harvest and prepare are the bubbles' own
   std::vector<std::string> waits_;  // whole seconds, one per customer that stopped waiting
   std::vector<std::pair<Ref<GameObject>, std::vector<std::string>>> onTheWay_;  // served, not landed yet
