@@ -283,6 +283,21 @@ bool ScriptedPlayer::cooksTooLong(const Customer& c, const std::vector<std::vect
   return false;
 }
 
+// A plate that already makes a smaller dish on its way to a bigger one that a more pressing bubble
+// asks for (a cake with its cream, before the chocolate) goes on to the bigger one: served now, it
+// would take the cake from that customer, and the next cake is twelve seconds away.
+bool ScriptedPlayer::buildingOn(const Plate& plate, const std::vector<std::string>& dish,
+                                const std::vector<std::vector<std::string>>& wanted) const {
+  for (const auto& earlier : wanted) {
+    if (&earlier == &dish || earlier == dish) return false;
+    if (earlier.size() <= dish.size() || earlier.front() != dish.front() || !partOf(dish, earlier)) continue;
+    // Only the plate that the bigger dish is built on (the first that holds part of it) waits.
+    for (Plate* p : platesOf(earlier.front()))
+      if (!p->orderNames.empty() && partOf(p->orderNames, earlier) && takesMain(*p, earlier[1])) return p == &plate;
+  }
+  return false;
+}
+
 // A served dish goes to the customer seated first that asks for it, whatever the player meant:
 // behind a customer who has lost the thumbs up, the next one asking for the same dish gets one
 // only after that customer, so its dish counts as lost too. Entries come in seat order.
@@ -786,7 +801,8 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
       auto* servable = item->getComponent<OrderServingScript>();
       // A plate that no customer took counts the tap, and a second tap soon after throws it in
       // the bin: a plate is offered again only after that time.
-      if (dynamic_cast<Plate*>(servable)) {
+      if (auto* plate = dynamic_cast<Plate*>(servable)) {
+        if (buildingOn(*plate, dish, wanted)) continue;
         if (!tapEvery(item, "serve " + item->name(), kPlateOfferedAgainAfter)) continue;
       } else {
         tapAtDrawn(item);

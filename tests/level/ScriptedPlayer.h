@@ -80,6 +80,9 @@ class ScriptedPlayer {
   bool cooksTooLong(const Customer& customer, const std::vector<std::vector<std::string>>& dishes,
                     float shownPatience) const;
   void watchStoves();
+  // Whether the plate, ready as that dish, is on its way to a bigger one a more pressing bubble wants.
+  bool buildingOn(const Plate& plate, const std::vector<std::string>& dish,
+                  const std::vector<std::vector<std::string>>& wanted) const;
   // What ranks a dish after every one a thumbs up can still be won with.
   static constexpr float kThumbLost = 2.0f;
   static void passOnLostThumbs(std::vector<std::pair<float, std::vector<std::string>>>& dishes);
