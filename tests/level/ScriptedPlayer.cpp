@@ -346,7 +346,12 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
     if (it != byPatience.end()) byPatience.erase(it);
   }
   std::vector<std::vector<std::string>> out;
-  for (auto& [rank, dish] : byPatience) out.push_back(std::move(dish));
+  // On a thumbs-up job a customer who has lost the thumb is left to go: what it asks for would take
+  // stoves and plates from those who can still give one, and while it sits the next customer, who
+  // could, comes later, when the oven has caught up.
+  const bool thumbsJob = level_.gm().currentTask == 2;
+  for (auto& [rank, dish] : byPatience)
+    if (!thumbsJob || rank < kThumbLost) out.push_back(std::move(dish));
   return out;
 }
 
