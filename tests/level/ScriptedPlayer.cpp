@@ -310,7 +310,8 @@ void ScriptedPlayer::passOnLostThumbs(std::vector<std::pair<float, std::vector<s
 }
 
 // The customers whose patience bar is lowest come first, but one who still shows the thumbs up
-// comes before one who has lost it: that one can still be won, the other only paid.
+// comes before one who has lost it: that one can still be won, the other only paid (and on a
+// thumbs-up job, not even that).
 std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
   std::vector<std::pair<float, std::vector<std::string>>> byPatience;
   for (Customer* c : level_.seated()) {
@@ -378,6 +379,7 @@ void ScriptedPlayer::watchCustomers() {
 
 // How long a stove takes to cook an item is learnt by watching one cook it from start to end.
 void ScriptedPlayer::watchStoves() {
+  constexpr double kTimedAlready = -1;  // a start time no item has: this one is counted
   const double now = level_.levelTime();
   for (Stove* s : allOf<Stove>(level_.engine, false)) {
     const auto* item = s->itemOnStove ? s->itemOnStove->getComponent<TappingItems>() : nullptr;
@@ -389,9 +391,9 @@ void ScriptedPlayer::watchStoves() {
     if (!s->hasDoneCook) {
       if (since == cookingSince_.end() || since->second.first != s->itemOnStove)
         cookingSince_[s] = {s->itemOnStove, now};
-    } else if (since != cookingSince_.end() && since->second.first == s->itemOnStove && since->second.second > 0) {
+    } else if (since != cookingSince_.end() && since->second.first == s->itemOnStove && since->second.second >= 0) {
       cookSeconds_.try_emplace(item->nameOfItem, now - since->second.second);
-      since->second.second = 0;  // counted once
+      since->second.second = kTimedAlready;
     }
   }
 }
