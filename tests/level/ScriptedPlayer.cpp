@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -222,17 +223,106 @@ bool ScriptedPlayer::aboutToLeave(float shown) const {
   return level_.gm().sideTarget == 3 && shown < kLastStretch;
 }
 
+// A customer that shows the thumbs up loses it when half its patience has run: its bar drains
+// fast at first and slowly at the end (the cube of the time left), so that is when the cube root
+// of the bar passes a half. Below that the thumb goes at the next tick, before a dish could land.
+bool ScriptedPlayer::thumbGone(const Customer& c, float shown) const {
+  if (c.targetedNumber != 2) return false;
+  constexpr float kHalfTime = 0.5f;
+  return (c.targetedImage && !c.targetedImage->enabled()) || std::cbrt(std::max(shown, 0.0f)) < kHalfTime;
+}
+
+// A customer of a thumbs-up job whose dishes still need more of a cooked item than its stoves can
+// cook before the thumb goes: the oven's twelve seconds a cake make a second or third cake wait
+// long, and dishes made for it would be lost to those who can still give one. The time left comes
+// from the bar (the cube of the time left, against the time since the bubble opened); a bar
+// that has hardly moved is not read yet.
+bool ScriptedPlayer::cooksTooLong(const Customer& c, const std::vector<std::vector<std::string>>& dishes,
+                                  float shown) const {
+  if (c.targetedNumber != 2) return false;
+  const auto opened = bubbleOpened_.find(&c);
+  const double left = std::cbrt(std::max(shown, 0.0f));
+  if (opened == bubbleOpened_.end() || 1 - left < 0.05) return false;
+  const double now = level_.levelTime();
+  const double thumbLeft = (now - opened->second) / (1 - left) * (left - 0.5);
+  std::map<std::string, int> needs;
+  for (const auto& dish : dishes) {
+    GameObject* source = dish.size() >= 2 ? sourceOf(dish[1]) : nullptr;
+    if (source && source->getComponent<CookingItem>()) ++needs[dish[1]];
+  }
+  const std::vector<Stove*> stoves = allOf<Stove>(level_.engine, false);
+  for (const auto& [main, count] : needs) {
+    const auto kind = stovesOf_.find(main);
+    const auto cook = cookSeconds_.find(main);
+    if (kind == stovesOf_.end() || cook == cookSeconds_.end()) continue;
+    int need = count - onStoves(main, true);
+    for (Plate* p : allOf<Plate>(level_.engine, false))
+      if (!p->isSentToCustomer && contains(p->orderNames, main)) --need;
+    if (need <= 0) continue;
+    int ovens = 0;
+    double soonest = -1;  // seconds until the first item of it now cooking is done
+    int cooking = 0;
+    for (Stove* s : stoves) {
+      if (s->isLocked || s->typeName() != kind->second) continue;
+      ++ovens;
+      const auto since = cookingSince_.find(s);
+      if (s->hasDoneCook || since == cookingSince_.end() || since->second.first != s->itemOnStove) continue;
+      const double rest = std::max(0.0, cook->second - (now - since->second.second));
+      soonest = soonest < 0 ? rest : std::min(soonest, rest);
+      ++cooking;
+    }
+    if (ovens == 0) continue;
+    double wait = 0;
+    if (cooking > 0) {
+      wait = soonest;
+      need -= cooking;
+    }
+    if (need > 0) wait += std::ceil(static_cast<double>(need) / ovens) * cook->second;
+    if (wait > thumbLeft) return true;
+  }
+  return false;
+}
+
+// A plate that already makes a smaller dish on its way to a bigger one that a more pressing bubble
+// asks for (a cake with its cream, before the chocolate) goes on to the bigger one: served now, it
+// would take the cake from that customer, and the next cake is twelve seconds away.
+bool ScriptedPlayer::buildingOn(const Plate& plate, const std::vector<std::string>& dish,
+                                const std::vector<std::vector<std::string>>& wanted) const {
+  for (const auto& earlier : wanted) {
+    if (&earlier == &dish || earlier == dish) return false;
+    if (earlier.size() <= dish.size() || earlier.front() != dish.front() || !partOf(dish, earlier)) continue;
+    // Only the plate that the bigger dish is built on (the first that holds part of it) waits.
+    for (Plate* p : platesOf(earlier.front()))
+      if (!p->orderNames.empty() && partOf(p->orderNames, earlier) && takesMain(*p, earlier[1])) return p == &plate;
+  }
+  return false;
+}
+
+// A served dish goes to the customer seated first that asks for it, whatever the player meant:
+// behind a customer who has lost the thumbs up, the next one asking for the same dish gets one
+// only after that customer, so its dish counts as lost too. Entries come in seat order.
+void ScriptedPlayer::passOnLostThumbs(std::vector<std::pair<float, std::vector<std::string>>>& dishes) {
+  for (size_t i = 0; i < dishes.size(); ++i) {
+    if (dishes[i].first < kThumbLost) continue;
+    for (size_t k = i + 1; k < dishes.size(); ++k)
+      if (dishes[k].second == dishes[i].second && dishes[k].first < kThumbLost) dishes[k].first += kThumbLost;
+  }
+}
+
 // The customers whose patience bar is lowest come first, but one who still shows the thumbs up
-// comes before one who has lost it: that one can still be won, the other only paid.
+// comes before one who has lost it: that one can still be won, the other only paid (and on a
+// thumbs-up job, not even that).
 std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
   std::vector<std::pair<float, std::vector<std::string>>> byPatience;
   for (Customer* c : level_.seated()) {
     if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
     const float shown = c->patienceBar ? c->patienceBar->fillAmount() : 1.0f;
-    const bool thumbLost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
-    const float rank = shown + (thumbLost && !aboutToLeave(shown) ? 2.0f : 0.0f);
-    for (std::vector<std::string>& dish : shownDishes(*c)) byPatience.emplace_back(rank, std::move(dish));
+    std::vector<std::vector<std::string>> own = shownDishes(*c);
+    const bool lost = thumbGone(*c, shown) || cooksTooLong(*c, own, shown);
+    const float rank = shown + (lost && !aboutToLeave(shown) ? kThumbLost : 0.0f);
+    for (auto& dish : own) byPatience.emplace_back(rank, std::move(dish));
   }
+  passOnLostThumbs(byPatience);
   std::stable_sort(byPatience.begin(), byPatience.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   // A dish on its way to its customer still shows in the bubble until it lands: not wanted again.
@@ -243,7 +333,12 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
     if (it != byPatience.end()) byPatience.erase(it);
   }
   std::vector<std::vector<std::string>> out;
-  for (auto& [rank, dish] : byPatience) out.push_back(std::move(dish));
+  // On a thumbs-up job a customer who has lost the thumb is left to go: what it asks for would take
+  // stoves and plates from those who can still give one, and while it sits the next customer, who
+  // could, comes later, when the oven has caught up.
+  const bool thumbsJob = level_.gm().currentTask == 2;
+  for (auto& [rank, dish] : byPatience)
+    if (!thumbsJob || rank < kThumbLost) out.push_back(std::move(dish));
   return out;
 }
 
@@ -278,7 +373,7 @@ bool ScriptedPlayer::heldForThumbs(const std::vector<std::string>& dish) const {
     if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
     const std::vector<std::vector<std::string>> shown = shownDishes(*c);
     if (std::find(shown.begin(), shown.end(), dish) == shown.end()) continue;
-    const bool lost = c->targetedNumber == 2 && c->targetedImage && !c->targetedImage->enabled();
+    const bool lost = thumbGone(*c, c->patienceBar ? c->patienceBar->fillAmount() : 1.0f);
     if (!firstSeen && !lost) return false;
     if (firstSeen && !lost) return true;
     firstSeen = true;
@@ -286,26 +381,13 @@ bool ScriptedPlayer::heldForThumbs(const std::vector<std::string>& dish) const {
   return false;
 }
 
-// A plate on its way to a more pressing dish already shows a smaller one (an egg with its bread
-// before the butter goes on): served as that, it would leave the more pressing customer waiting for
-// the next plate, so it goes on to the dish it was started for.
-bool ScriptedPlayer::meantForMore(GameObject& item, const std::vector<std::vector<std::string>>& wanted,
-                                  size_t asServed) const {
-  const auto* plate = item.getComponent<Plate>();
-  if (!plate || asServed >= wanted.size()) return false;
-  const size_t shown = wanted[asServed].size();
-  const auto morePressing = wanted.begin() + static_cast<std::ptrdiff_t>(asServed);
-  return std::any_of(wanted.begin(), morePressing, [&](const auto& more) {
-    return more.size() > shown && more.front() == plate->nameOfItem && partOf(plate->orderNames, more) &&
-           takesMain(*plate, more[1]);
-  });
-}
-
 void ScriptedPlayer::watchCustomers() {
   std::vector<const Customer*> waiting;
   for (Customer* c : level_.seated())
     if (c->isWaiting && c->orderBox && c->orderBox->activeInHierarchy()) waiting.push_back(c);
-  for (const Customer* c : waiting) bubbleOpened_.try_emplace(c, level_.levelTime());
+  for (const Customer* c : waiting)
+    if (bubbleOpened_.try_emplace(c, level_.levelTime()).second && tracing_)
+      std::fprintf(stderr, "%7.2f bubble %s opens\n", level_.levelTime(), c->gameObject()->name().c_str());
   for (auto it = bubbleOpened_.begin(); it != bubbleOpened_.end();) {
     if (std::find(waiting.begin(), waiting.end(), it->first) != waiting.end()) {
       ++it;
@@ -314,9 +396,30 @@ void ScriptedPlayer::watchCustomers() {
     waits_.push_back(std::to_string(static_cast<int>(level_.levelTime() - it->second)) +
                      (it->first->isAngery ? "!" : ""));
     if (tracing_)
-      std::fprintf(stderr, "%7.2f %s leaves, came %.2f%s\n", level_.levelTime(),
-                   it->first->gameObject()->name().c_str(), it->second, it->first->isAngery ? ", angry" : "");
+      std::fprintf(stderr, "%7.2f bubble %s done after %s s\n", level_.levelTime(),
+                   it->first->gameObject()->name().c_str(), waits_.back().c_str());
     it = bubbleOpened_.erase(it);
+  }
+}
+
+// How long a stove takes to cook an item is learnt by watching one cook it from start to end.
+void ScriptedPlayer::watchStoves() {
+  constexpr double kTimedAlready = -1;  // a start time no item has: this one is counted
+  const double now = level_.levelTime();
+  for (Stove* s : allOf<Stove>(level_.engine, false)) {
+    const auto* item = s->itemOnStove ? s->itemOnStove->getComponent<TappingItems>() : nullptr;
+    if (!item) {
+      cookingSince_.erase(s);
+      continue;
+    }
+    auto since = cookingSince_.find(s);
+    if (!s->hasDoneCook) {
+      if (since == cookingSince_.end() || since->second.first != s->itemOnStove)
+        cookingSince_[s] = {s->itemOnStove, now};
+    } else if (since != cookingSince_.end() && since->second.first == s->itemOnStove && since->second.second >= 0) {
+      cookSeconds_.try_emplace(item->nameOfItem, now - since->second.second);
+      since->second.second = kTimedAlready;
+    }
   }
 }
 
@@ -377,11 +480,17 @@ bool ScriptedPlayer::takesTime(const std::string& name) const {
   return source && (source->getComponent<CookingItem>() || source->getComponent<CuttingBoard>());
 }
 
-// Cut portions of that name waiting in their bowls, or being cut.
+// Cut portions of that name waiting in their bowls, or being cut, and fried jalebis in their syrup.
 int ScriptedPlayer::inBowls(const std::string& name) const {
   int n = 0;
   for (HolderPlate* bowl : allOf<HolderPlate>(level_.engine, false)) {
     const auto* item = bowl->isMainItemPlaced && bowl->onionInPlate ? bowl->onionInPlate->getComponent<TappingItems>() : nullptr;
+    if (item && item->nameOfItem == name) ++n;
+  }
+  // A fried jalebi waits in its syrup bowl for a plate: it is on its way like one on the stove, and
+  // one more fried meanwhile has nowhere to go and burns.
+  for (SheeraPlate* bowl : allOf<SheeraPlate>(level_.engine, false)) {
+    const auto* item = bowl->isMainItemPlaced && bowl->jalaibiInPlate ? bowl->jalaibiInPlate->getComponent<TappingItems>() : nullptr;
     if (item && item->nameOfItem == name) ++n;
   }
   GameObject* source = sourceOf(name);
@@ -713,11 +822,14 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
   lastMain_.clear();
   stovesOf_.clear();
   onTheWay_.clear();
+  cookingSince_.clear();
+  cookSeconds_.clear();
   const double end = level_.levelTime() + limit;
   double lastTrace = -1;
   while (level_.levelTime() < end && !::testing::Test::HasFatalFailure()) {
     answerDialogs();
     watchCustomers();
+    watchStoves();
     if (decided()) break;
     const bool tired = stopAfter >= 0 && result_.served >= stopAfter;
     if (tracing_ && level_.levelTime() - lastTrace >= 1) {
@@ -730,12 +842,13 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
     bool acted = false;
     for (const auto& dish : wanted) {
       GameObject* item = ready(dish);
-      if (!item || heldForThumbs(dish) || meantForMore(*item, wanted, static_cast<size_t>(&dish - wanted.data())))
+      if (!item || heldForThumbs(dish))
         continue;
       auto* servable = item->getComponent<OrderServingScript>();
       // A plate that no customer took counts the tap, and a second tap soon after throws it in
       // the bin: a plate is offered again only after that time.
-      if (dynamic_cast<Plate*>(servable)) {
+      if (auto* plate = dynamic_cast<Plate*>(servable)) {
+        if (buildingOn(*plate, dish, wanted)) continue;
         if (!tapEvery(item, "serve " + item->name(), kPlateOfferedAgainAfter)) continue;
       } else {
         tapAtDrawn(item);

@@ -9,6 +9,7 @@ namespace zestoria {
 class Customer;
 class GameObject;
 class Plate;
+class Stove;
 class TappingItems;
 }  // namespace zestoria
 
@@ -77,8 +78,18 @@ class ScriptedPlayer {
   std::vector<std::vector<std::string>> shownDishes(const Customer& c) const;
   // Whether a ready dish waits for a customer that can still earn its thumbs up.
   bool heldForThumbs(const std::vector<std::string>& dish) const;
-  // Whether a ready plate, wanted as the dish at `asServed`, is on its way to a more pressing one.
-  bool meantForMore(GameObject& item, const std::vector<std::vector<std::string>>& wanted, size_t asServed) const;
+  // Whether a customer of a thumbs-up job has lost the thumbs up, or does before a dish can land.
+  bool thumbGone(const Customer& customer, float shownPatience) const;
+  // Whether the cooked items its dishes still need take longer than its thumbs up lasts.
+  bool cooksTooLong(const Customer& customer, const std::vector<std::vector<std::string>>& dishes,
+                    float shownPatience) const;
+  void watchStoves();
+  // Whether the plate, ready as that dish, is on its way to a bigger one a more pressing bubble wants.
+  bool buildingOn(const Plate& plate, const std::vector<std::string>& dish,
+                  const std::vector<std::vector<std::string>>& wanted) const;
+  // What ranks a dish after every one a thumbs up can still be won with.
+  static constexpr float kThumbLost = 2.0f;
+  static void passOnLostThumbs(std::vector<std::pair<float, std::vector<std::string>>>& dishes);
   // A ready item on the counter that is that dish; null when none.
   GameObject* ready(const std::vector<std::string>& ingredients) const;
   std::vector<GameObject*> parkedDrinks(const MachineDrinkKind& kind) const;
@@ -101,7 +112,8 @@ class ScriptedPlayer {
   bool stovesFull(const std::string& name);
   // Whether a stove cooks it or a board cuts it.
   bool takesTime(const std::string& name) const;
-  // Cut portions of that name in their bowls, and one more while its board cuts.
+  // Cut portions of that name in their bowls, and one more while its board cuts; fried jalebis in
+  // their syrup bowls.
   int inBowls(const std::string& name) const;
   // A tap where the object is drawn, at most once per `every` seconds for that key; false when it
   // is not reachable or was tapped too recently.
@@ -125,6 +137,8 @@ class ScriptedPlayer {
   std::map<const Customer*, double> bubbleOpened_;  // waiting customers, by the time their bubble showed
   std::map<std::string, std::string> lastMain_;     // cooked main item asked for -> its plate kind
   std::map<std::string, std::string> stovesOf_;     // item -> the kind of stove seen cooking it
+  std::map<const Stove*, std::pair<Ref<GameObject>, double>> cookingSince_;  // item cooking, since when
+  std::map<std::string, double> cookSeconds_;       // item -> how long a stove was seen cooking it
   size_t realDishes_ = 0;  // how many of the dishes handed to harvest and prepare are the bubbles' own
   std::vector<std::string> waits_;  // whole seconds, one per customer that stopped waiting
   std::vector<std::pair<Ref<GameObject>, std::vector<std::string>>> onTheWay_;  // served, not landed yet
