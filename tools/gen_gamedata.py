@@ -78,6 +78,7 @@ def load_model(path):
             "layout": to_int(row["layout"], "Bands layout"),
             "gp_no": to_int(row["GP_NO"], "Bands GP_NO"),
             "price": to_int(row["dish price"], "Bands dish price"),
+            "more angry": to_int(row["more angry allowed"], "Bands more angry allowed"),
             "dishes": [],   # (from level, [ids])
             "unlocks": [],  # (from level, position)
             "tutorial": [],  # the chain its first level's first job teaches, in order
@@ -211,7 +212,7 @@ def sub_level(bands, curve, level, s):
         dishes = math.ceil(ordered * curve["dish share"])
         time = int(curve["clock base"] + curve["clock per customer"] * count)
     else:
-        thumbs = max(1, count - 1 - round_half_up(curve["angry allowed"] * g))
+        thumbs = max(1, count - 1 - round_half_up(curve["angry allowed"] * g) - band["more angry"])
     # A thumbs-up job already allows some customers to lose their thumbs up, so forbidding an angry
     # one there would ask every customer's; it goes with the dish job on the clock instead.
     side = 0
