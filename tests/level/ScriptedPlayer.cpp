@@ -526,6 +526,21 @@ bool ScriptedPlayer::hasBun(const Plate& plate) const {
   return plate.isBunAdded1 || plate.isBunAdded2 || plate.isBunAdded3 || plate.isBunAdded4;
 }
 
+// Where a burnt item counts, no more of a cooked item is started than plates can take it: one
+// that holds it already takes the next only once served and home again (a mandi plate made ahead
+// for nobody leaves the second cooker's rice to burn).
+int ScriptedPlayer::platesToTake(const std::string& name) const {
+  int n = 0;
+  for (Plate* p : allOf<Plate>(level_.engine, false)) {
+    if (dynamic_cast<HolderPlate*>(p) || p->isLocked) continue;
+    const bool takes = std::any_of(recipes_.all().begin(), recipes_.all().end(), [&](const auto& entry) {
+      return !entry.second.empty() && entry.second.front() == p->nameOfItem && contains(entry.second, name);
+    });
+    if (takes && (p->isSentToCustomer || !contains(p->orderNames, name))) ++n;
+  }
+  return n;
+}
+
 std::vector<Plate*> ScriptedPlayer::platesOf(const std::string& kind, bool evenServing) const {
   std::vector<Plate*> out;
   for (Plate* p : allOf<Plate>(level_.engine, false))
@@ -745,6 +760,7 @@ bool ScriptedPlayer::prepare(const std::vector<std::vector<std::string>>& wanted
     }
     const int coming = onStoves(name, false) + onStoves(name, true) + inBowls(name);
     if (coming >= lacking[name] || stovesFull(name)) continue;
+    if (strict && takesTime(name) && coming >= platesToTake(name)) continue;
     if (tapEvery(sourceOf(name), name, 0.5)) return true;
   }
   for (const auto& [name, count] : singles) {

@@ -106,6 +106,8 @@ class ScriptedPlayer {
   bool keepMakersBusy(const std::vector<std::vector<std::string>>& wanted);
   // The plates of that kind on the counter; with `evenServing` also those on their way to a customer.
   std::vector<Plate*> platesOf(const std::string& kind, bool evenServing = false) const;
+  // The plates that can take a cooked item of that name now or once home from their customer.
+  int platesToTake(const std::string& name) const;
   // Items of that name on the stoves, cooking or done.
   int onStoves(const std::string& name, bool done) const;
   // Whether every stove of the kind seen cooking that item holds something.
