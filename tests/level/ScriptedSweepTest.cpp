@@ -4,9 +4,7 @@
 // buffet table until its first broken rule.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <map>
-#include <set>
 #include <string>
 
 #include "level/LevelHarness.h"
@@ -24,25 +22,6 @@ struct Job {
   int subLevel;
 };
 void PrintTo(const Job& j, std::ostream* os) { *os << "level " << j.level << " sub-level " << j.subLevel; }
-
-// The jobs the player does not win yet (ZESTORIA_SWEEP_ALL=1 plays them too). A thumbs up needs
-// the dish within half the customer's patience: a third of the level's for a one-dish customer,
-// half for two. On levels 63 and 72 the player gets three of the four thumbs up asked.
-const std::set<int> kFirstJobNotYet = {};
-const std::set<int> kKeyJobsWon = {
-    21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45,
-    46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 67, 68, 69, 70, 71,
-    73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97,
-    98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116, 117,
-    118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135, 136, 137,
-    138, 139, 140, 141, 142, 143, 144, 145};
-
-std::string notYetWon(const Job& job) {
-  if (std::getenv("ZESTORIA_SWEEP_ALL")) return "";
-  if (job.subLevel == 0 && kFirstJobNotYet.count(job.level)) return "first job not won by the player yet";
-  if (job.subLevel == kKeyJob && !kKeyJobsWon.count(job.level)) return "thumbs-up job not won by the player yet";
-  return "";
-}
 
 class ScriptedSweepTest : public LevelTest, public ::testing::WithParamInterface<Job> {
  public:
@@ -62,7 +41,6 @@ class ScriptedSweepTest : public LevelTest, public ::testing::WithParamInterface
 
 TEST_P(ScriptedSweepTest, IsWon) {
   const Job job = GetParam();
-  if (const std::string reason = notYetWon(job); !reason.empty()) GTEST_SKIP() << reason;
   const auto shop = shopByLevel_.find(job.level);
   ASSERT_NE(shop, shopByLevel_.end()) << "no shop model for level " << job.level;
   const HeldSteps& held = shop->second;
