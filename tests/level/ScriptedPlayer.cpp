@@ -858,8 +858,7 @@ ScriptedPlayer::Result ScriptedPlayer::play(double limit, int stopAfter) {
     bool acted = false;
     for (const auto& dish : wanted) {
       GameObject* item = ready(dish);
-      if (!item || heldForThumbs(dish))
-        continue;
+      if (!item || heldForThumbs(dish)) continue;
       auto* servable = item->getComponent<OrderServingScript>();
       // A plate that no customer took counts the tap, and a second tap soon after throws it in
       // the bin: a plate is offered again only after that time.
