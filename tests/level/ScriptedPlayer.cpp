@@ -144,6 +144,9 @@ bool emptyJugItem(const OrderServingScript* item) {
   return glass && !glass->canBeServed();
 }
 
+// How full the customer's patience bar is drawn (full when it has none).
+float shownPatience(const Customer& c) { return c.patienceBar ? c.patienceBar->fillAmount() : 1.0f; }
+
 // A waffle showing raw on its iron: a tap closes the iron over it.
 bool rawWaffle(const OrderServingScript* item) {
   const auto* waffle = dynamic_cast<const Wafle*>(item);
@@ -316,7 +319,7 @@ std::vector<std::vector<std::string>> ScriptedPlayer::wantedDishes() const {
   std::vector<std::pair<float, std::vector<std::string>>> byPatience;
   for (Customer* c : level_.seated()) {
     if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
-    const float shown = c->patienceBar ? c->patienceBar->fillAmount() : 1.0f;
+    const float shown = shownPatience(*c);
     std::vector<std::vector<std::string>> own = shownDishes(*c);
     const bool lost = thumbGone(*c, shown) || cooksTooLong(*c, own, shown);
     const float rank = shown + (lost && !aboutToLeave(shown) ? kThumbLost : 0.0f);
@@ -373,7 +376,7 @@ bool ScriptedPlayer::heldForThumbs(const std::vector<std::string>& dish) const {
     if (!c->isWaiting || !c->orderBox || !c->orderBox->activeInHierarchy()) continue;
     const std::vector<std::vector<std::string>> shown = shownDishes(*c);
     if (std::find(shown.begin(), shown.end(), dish) == shown.end()) continue;
-    const bool lost = thumbGone(*c, c->patienceBar ? c->patienceBar->fillAmount() : 1.0f);
+    const bool lost = thumbGone(*c, shownPatience(*c));
     if (!firstSeen && !lost) return false;
     if (firstSeen && !lost) return true;
     firstSeen = true;

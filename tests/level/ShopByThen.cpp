@@ -20,12 +20,6 @@ namespace {
 
 constexpr int kJobsPerLevel = 3;
 
-const KitchenCardClass* kitchenClass(const std::string& name) {
-  for (const KitchenCardClass& c : kitchenCardClasses())
-    if (name == c.name) return &c;
-  return nullptr;
-}
-
 std::vector<std::string> texts(const JsonNode& list) {
   std::vector<std::string> out;
   for (size_t i = 0; i < list.count(); ++i)
@@ -74,6 +68,12 @@ std::string shortName(std::string name) {
 
 }  // namespace
 
+const KitchenCardClass* kitchenCardClass(const std::string& name) {
+  for (const KitchenCardClass& c : kitchenCardClasses())
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
 std::vector<ShopCard> kitchenCardsOnPages(const JsonNode& menu) {
   const JsonNode shop = menu.member("upgradeShop");
   std::map<std::string, int> pageOf;  // card object -> its rack page
@@ -87,7 +87,7 @@ std::vector<ShopCard> kitchenCardsOnPages(const JsonNode& menu) {
   const JsonNode cards = shop.member("cards");
   for (size_t i = 0; i < cards.count(); ++i) {
     const JsonNode entry = cards.at(i);
-    const KitchenCardClass* kind = kitchenClass(entry.member("component").asText().value_or(""));
+    const KitchenCardClass* kind = kitchenCardClass(entry.member("component").asText().value_or(""));
     const auto page = pageOf.find(entry.member("object").asText().value_or(""));
     if (kind && page != pageOf.end()) out.push_back({kind, page->second, texts(entry.member("upgradeOrderImages"))});
   }

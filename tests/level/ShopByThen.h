@@ -22,6 +22,9 @@ namespace zestoria::test {
 // `coin share`).
 inline constexpr double kCoinShare = 0.6;
 
+// The stove, plate-set or machine card class of that name; null when none is.
+const KitchenCardClass* kitchenCardClass(const std::string& name);
+
 // A stove, plate-set or machine card of the upgrade shop, on its rack page.
 struct ShopCard {
   const KitchenCardClass* kind = nullptr;

@@ -134,12 +134,6 @@ const char* pushName(UpgradeCardRow::Push push) {
   return "?";
 }
 
-const KitchenCardClass* classNamed(const std::string& name) {
-  for (const KitchenCardClass& c : kitchenCardClasses())
-    if (name == c.name) return &c;
-  return nullptr;
-}
-
 class KitchenCardsTest : public UpgradeCardTest {
  protected:
   KitchenCardsTest() { products = engine.createObject("Products")->addComponent<ProductsGame>(); }
@@ -179,7 +173,7 @@ TEST_F(KitchenCardsTest, EveryCardHasItsRowFromTheTable) {
   EXPECT_EQ(kitchenCardClasses().size(), golden.size());
   for (const Golden& g : golden) {
     SCOPED_TRACE(g.card);
-    const KitchenCardClass* kind = classNamed(g.card);
+    const KitchenCardClass* kind = kitchenCardClass(g.card);
     ASSERT_NE(kind, nullptr);
     const UpgradeCardRow& row = *kind->row;
     EXPECT_EQ(row.gateLevel, g.gate);
@@ -242,7 +236,7 @@ TEST_F(KitchenCardsTest, EveryCardSellsItsStepsAsItsTableSays) {
   map->levelNumber = 2;  // no card's tutorial level
   for (const Golden& g : goldenTable()) {
     SCOPED_TRACE(g.card);
-    const KitchenCardClass* kind = classNamed(g.card);
+    const KitchenCardClass* kind = kitchenCardClass(g.card);
     ASSERT_NE(kind, nullptr);
     Prefs::deleteAll();
     Prefs::setInt(GameConstants::levelNumber + std::to_string(g.gate), 1);
@@ -292,7 +286,7 @@ TEST_F(KitchenCardsTest, GatesAndTutorialLevels) {
   for (const Golden& g : goldenTable()) {
     SCOPED_TRACE(g.card);
     Prefs::setInt(GameConstants::levelNumber + "1", g.gate == 1);
-    UpgradeCard* card = makeKitchenCard(*classNamed(g.card));
+    UpgradeCard* card = makeKitchenCard(*kitchenCardClass(g.card));
     map->levelNumber = g.tutorialLevel;
     card->updateStatusOfUpgrade();
     if (g.gate != 1) {
@@ -337,7 +331,7 @@ class FixtureCoinsCard final : public CoinsUpgradeCard {
 TEST_F(KitchenCardsTest, TheCakeMakerPushesItsBoughtLookToItsCoinsCard) {
   auto* coins = makeCard<FixtureCoinsCard>("CakeCoinsUpgrade");
   coins->upgradeImages = {"coins1", "coins2", "coins3"};
-  auto* maker = static_cast<CakeMakerUpgrade*>(makeKitchenCard(*classNamed("CakeMakerUpgrade")));
+  auto* maker = static_cast<CakeMakerUpgrade*>(makeKitchenCard(*kitchenCardClass("CakeMakerUpgrade")));
   maker->cakeCoinsUpgrade = coins;
   maker->upgradedCakeImages = {"maker1", "maker2", "maker3"};
 
@@ -363,10 +357,10 @@ TEST_F(KitchenCardsTest, OnlyThePushingCardsReachTheirCoinsCard) {
   auto* naan = makeCard<FixtureCoinsCard>("NanCoinsUpgrade");
   auto* glass = makeCard<FixtureCoinsCard>("GlassCoinsUpgrade");
   Prefs::setInt(GameConstants::levelNumber + "84", 1);
-  auto* tandoor = static_cast<TandoorUpgrade*>(makeKitchenCard(*classNamed("TandoorUpgrade")));
+  auto* tandoor = static_cast<TandoorUpgrade*>(makeKitchenCard(*kitchenCardClass("TandoorUpgrade")));
   tandoor->nanCoinsUpgrade = naan;
   tandoor->upgradedNanImages = {"tandoor1", "tandoor2", "tandoor3"};
-  auto* juicer = static_cast<JuicerMachineUpgrade*>(makeKitchenCard(*classNamed("JuicerMachineUpgrade")));
+  auto* juicer = static_cast<JuicerMachineUpgrade*>(makeKitchenCard(*kitchenCardClass("JuicerMachineUpgrade")));
   juicer->glassCoinsUpgrade = glass;
   juicer->upgradedGlassImages = {"jug1", "jug2", "jug3"};
   Prefs::setInt(GameConstants::upgradeTandoor + "1", 1);
@@ -379,7 +373,7 @@ TEST_F(KitchenCardsTest, OnlyThePushingCardsReachTheirCoinsCard) {
 }
 
 TEST_F(KitchenCardsTest, TwoHummusPurchasesMakeThreeBowlsARun) {
-  UpgradeCard* card = makeKitchenCard(*classNamed("HummusMakerUpgrade"));
+  UpgradeCard* card = makeKitchenCard(*kitchenCardClass("HummusMakerUpgrade"));
   card->updateStatusOfUpgrade();
   card->upgradeClickedItem();
   EXPECT_EQ(Prefs::getInt(GameConstants::upgradeHummusMakingCount), 2);
@@ -389,8 +383,8 @@ TEST_F(KitchenCardsTest, TwoHummusPurchasesMakeThreeBowlsARun) {
 
 // Two cards write the juice order sprite: the one refreshed last decides, and the icons follow.
 TEST_F(KitchenCardsTest, TheJuiceOrderSpriteFollowsTheCardRefreshedLast) {
-  UpgradeCard* juicer = makeKitchenCard(*classNamed("JuicerMachineUpgrade"));
-  UpgradeCard* iceCream = makeKitchenCard(*classNamed("IceCreamMachineUpgrade"));
+  UpgradeCard* juicer = makeKitchenCard(*kitchenCardClass("JuicerMachineUpgrade"));
+  UpgradeCard* iceCream = makeKitchenCard(*kitchenCardClass("IceCreamMachineUpgrade"));
   juicer->upgradeOrderImages = {"JUICE", "JUICE@2", "JUICE@3"};
   iceCream->upgradeOrderImages = {"ICE_CREAM", "ICE_CREAM@2", "ICE_CREAM@3", "ICE_CREAM@4"};
   iceCream->updateStatusOfUpgrade();
